@@ -24,7 +24,7 @@ QByteArray everyByte() {
 
 QByteArray scintillaFace(TextBox& box, int style) {
   char name[128] = {};
-  box.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style), name);
+  box.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, static_cast<unsigned long>(style), static_cast<void*>(name));
   return QByteArray(name);
 }
 }  // namespace

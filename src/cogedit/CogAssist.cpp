@@ -289,7 +289,7 @@ void CogAssist::takeChosen() {
   closeList();
   box_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
   box_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), static_cast<long>(caret));
-  box_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(name.size()), name.constData());
+  box_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(name.size()), name.constData());
   box_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(start + name.size()));
   box_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
   updateCallTip();

@@ -1,5 +1,7 @@
 #include "controls/TextBox.h"
 
+#include <cstdint>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -31,9 +33,9 @@ void drawInInstalledFace(TextBox& box) {
   const QString face = drawnFace(box.font());
   if (face.isEmpty() || face == box.font().family()) return;
   const QByteArray name = face.toLatin1();
-  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<unsigned long>(QsciScintillaBase::STYLE_DEFAULT),
+  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(QsciScintillaBase::STYLE_DEFAULT),
                     name.constData());
-  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, 0UL, name.constData());
+  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, uintptr_t{0}, name.constData());
 }
 }  // namespace
 
@@ -87,7 +89,7 @@ void TextBox::SetText(const QByteArray& text) {
   // A whole new text is not an edit the user could undo back out of.
   SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
   SendScintilla(SCI_CLEARALL);
-  SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.constData());
+  SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(text.size()), text.constData());
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
   SendScintilla(SCI_GOTOPOS, 0L);
@@ -124,7 +126,7 @@ QByteArray TextBox::SelText() const {
 void TextBox::SetSelText(const QByteArray& text) {
   const int start = SelStart();
   SendScintilla(SCI_TARGETFROMSELECTION);
-  SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+  SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(text.size()), text.constData());
   SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
 }
 
