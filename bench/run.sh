@@ -28,6 +28,10 @@ if [ "$BUILD_FIRST" = 1 ]; then
              torvane-cogcheck torvane-cog-scripts >/dev/null
 fi
 
+# The load before measuring tells whether the machine was quiet; by the end the
+# benchmarks' own runs have raised it.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -127,7 +131,7 @@ run_logged inprocess "$bin/bench/torvane-bench" --benchmark_repetitions="$REPS" 
 echo >&2
 quick=()
 [ "$QUICK" = 1 ] && quick=(--quick)
-echo "Torvane Edit benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Torvane Edit benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before, $(cut -d' ' -f1-3 /proc/loadavg) after"
 echo
 status=0
 "$bin/bench/torvane-bench-report" "$OUT" "${quick[@]}" || status=$?
