@@ -35,7 +35,7 @@ C=$WINEPREFIX/drive_c
 mkdir -p "$C/mods"
 # Each showing starts as a first run: no settings, no recovery copies.
 wine reg delete 'HKCU\Software\Torvane Edit' /f >/dev/null 2>&1
-rm -rf "$C/users/$USER/AppData/Local/Torvane Edit" "$C/users/root/AppData/Local/Torvane Edit"
+rm -rf "$C/users/${USER:-$(id -un)}/AppData/Local/Torvane Edit" "$C/users/root/AppData/Local/Torvane Edit"
 printf 'symbols\r\nmessage startup\r\nend\r\n\r\ncode\r\nstartup:\r\n  Print("door");\r\n  Return;\r\nend\r\n' > "$C/mods/door.cog"
 printf 'second file\r\n' > "$C/mods/Other.Cog"
 
