@@ -3,27 +3,19 @@
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
-#include <QtEndian>
+
+#include "resources/BitmapHeader.h"
 
 namespace {
-
-template <class T>
-T little(const QByteArray& bytes, int offset) {
-  return qFromLittleEndian<T>(bytes.constData() + offset);
-}
 
 // The corner of an uncompressed 24-bit bitmap, or a null image for any
 // other kind, which the caller then decodes the usual way.
 QImage corner24(const QByteArray& bmp, const QSize& size) {
-  constexpr int kFileHeader = 14, kInfoHeader = 40;
-  if (bmp.size() < kFileHeader + kInfoHeader || !bmp.startsWith("BM")) return {};
-  const quint32 dataOffset = little<quint32>(bmp, 10);
-  const quint32 headerSize = little<quint32>(bmp, 14);
-  const qint32 width = little<qint32>(bmp, 18);
-  const qint32 height = little<qint32>(bmp, 22);
-  const quint16 bits = little<quint16>(bmp, 28);
-  const quint32 compression = little<quint32>(bmp, 30);
-  if (headerSize < kInfoHeader || bits != 24 || compression != 0 || width <= 0 || height == 0) return {};
+  const std::optional<BitmapHeader> header =
+      readBitmapHeader(reinterpret_cast<const uchar*>(bmp.constData()), bmp.size());
+  if (!header) return {};
+  const auto [dataOffset, headerSize, width, height, bits, compression] = *header;
+  if (bits != 24 || compression != 0 || width <= 0 || height == 0) return {};
   const qint64 rows = height < 0 ? -qint64(height) : height;
   const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
   if (qint64(dataOffset) + stride * rows > bmp.size()) return {};

@@ -1,28 +1,16 @@
 #include "resources/InPlaceBitmap.h"
 
 #include <QResource>
-#include <QtEndian>
 
-namespace {
-template <class T>
-T little(const uchar* bytes, int offset) {
-  return qFromLittleEndian<T>(bytes + offset);
-}
-}  // namespace
+#include "resources/BitmapHeader.h"
 
 QImage inPlaceBitmap(const uchar* bytes, qint64 size) {
-  constexpr int kFileHeader = 14, kInfoHeader = 40, kLargest = 1 << 15;
-  if (!bytes || size < kFileHeader + kInfoHeader || bytes[0] != 'B' || bytes[1] != 'M') return {};
-  const quint32 dataOffset = little<quint32>(bytes, 10);
-  const quint32 headerSize = little<quint32>(bytes, 14);
-  const qint32 width = little<qint32>(bytes, 18);
-  const qint32 height = little<qint32>(bytes, 22);
-  const quint16 bits = little<quint16>(bytes, 28);
-  const quint32 compression = little<quint32>(bytes, 30);
+  constexpr int kFileHeader = 14, kLargest = 1 << 15;
+  const std::optional<BitmapHeader> header = readBitmapHeader(bytes, size);
+  if (!header) return {};
+  const auto [dataOffset, headerSize, width, height, bits, compression] = *header;
   // Top row first (a negative height), so that the rows run as QImage's do.
-  if (headerSize < kInfoHeader || bits != 32 || compression != 0 || width <= 0 || width > kLargest ||
-      height >= 0 || height < -kLargest)
-    return {};
+  if (bits != 32 || compression != 0 || width <= 0 || width > kLargest || height >= 0 || height < -kLargest) return {};
   const qint64 stride = qint64(width) * 4;
   if (qint64(dataOffset) < kFileHeader + qint64(headerSize) || qint64(dataOffset) + stride * -qint64(height) > size)
     return {};

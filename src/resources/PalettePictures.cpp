@@ -1,15 +1,10 @@
 #include "resources/PalettePictures.h"
 
-#include <QtEndian>
+#include "resources/BitmapHeader.h"
 
 namespace {
 
 constexpr int kInfoHeader = 40;
-
-template <class T>
-T little(const QByteArray& bytes, qsizetype offset) {
-  return qFromLittleEndian<T>(bytes.constData() + offset);
-}
 
 qsizetype rowBytes(int width, int bits) { return (qsizetype(width) * bits + 31) / 32 * 4; }
 
@@ -29,11 +24,11 @@ struct PaletteRows {
 };
 
 bool readPaletteRows(const QByteArray& file, qsizetype header, qsizetype dataAt, int height, PaletteRows& out) {
-  if (header < 0 || file.size() < header + kInfoHeader || little<quint32>(file, header) != kInfoHeader) return false;
-  const qint32 width = little<qint32>(file, header + 4);
-  const quint16 bits = little<quint16>(file, header + 14);
-  const quint32 compression = little<quint32>(file, header + 16);
-  const quint32 used = little<quint32>(file, header + 32);
+  if (header < 0 || file.size() < header + kInfoHeader || littleAt<quint32>(file, header) != kInfoHeader) return false;
+  const qint32 width = littleAt<qint32>(file, header + 4);
+  const quint16 bits = littleAt<quint16>(file, header + 14);
+  const quint32 compression = littleAt<quint32>(file, header + 16);
+  const quint32 used = littleAt<quint32>(file, header + 32);
   if ((bits != 4 && bits != 8) || compression != 0 || width <= 0 || width > 256 || height <= 0 || height > 256)
     return false;
   const quint32 colours = used ? used : 1u << bits;
@@ -78,10 +73,10 @@ QImage iconImage(const QByteArray& ico, int entry) {
   const qsizetype at = 6 + 16 * qsizetype(entry);
   const int width = uchar(ico[at]) ? uchar(ico[at]) : 256;
   const int height = uchar(ico[at + 1]) ? uchar(ico[at + 1]) : 256;
-  const quint32 offset = little<quint32>(ico, at + 12);
+  const quint32 offset = littleAt<quint32>(ico, at + 12);
   PaletteRows colours;
   if (!readPaletteRows(ico, offset, -1, height, colours) || colours.width != width ||
-      little<qint32>(ico, offset + 8) != 2 * height)
+      littleAt<qint32>(ico, offset + 8) != 2 * height)
     return {};
   // The mask follows the colour rows: one bit a pixel, set where the picture is see-through.
   const qsizetype maskStride = rowBytes(width, 1);
@@ -97,16 +92,16 @@ QImage iconImage(const QByteArray& ico, int entry) {
 
 QImage decodePaletteBitmap(const QByteArray& bmp) {
   if (bmp.size() < 14 + kInfoHeader || !bmp.startsWith("BM")) return {};
-  const qint32 height = little<qint32>(bmp, 22);
+  const qint32 height = littleAt<qint32>(bmp, 22);
   PaletteRows rows;
-  if (!readPaletteRows(bmp, 14, little<quint32>(bmp, 10), height, rows)) return {};  // bottom row first only
+  if (!readPaletteRows(bmp, 14, littleAt<quint32>(bmp, 10), height, rows)) return {};  // bottom row first only
   return picture(rows, QImage::Format_RGB32, [](int, int, QRgb c) { return c; });
 }
 
 QList<QImage> decodePaletteIcon(const QByteArray& ico) {
-  if (ico.size() < 6 || little<quint16>(ico, 0) != 0) return {};
-  const quint16 type = little<quint16>(ico, 2);
-  const int count = little<quint16>(ico, 4);
+  if (ico.size() < 6 || littleAt<quint16>(ico, 0) != 0) return {};
+  const quint16 type = littleAt<quint16>(ico, 2);
+  const int count = littleAt<quint16>(ico, 4);
   if ((type != 1 && type != 2) || count == 0 || ico.size() < 6 + 16 * qsizetype(count)) return {};
   QList<QImage> images;
   for (int i = 0; i < count; ++i) {
