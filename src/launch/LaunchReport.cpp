@@ -29,11 +29,11 @@ LaunchReport::LaunchReport(Program& program, PendingFiles& pending, bool listeni
     : program_(program), path_(path), listening_(listening) {
   connect(&pending, &PendingFiles::Opened, this, [this] {
     ++opened_;
-    write();
+    writeReport();
   });
   connect(&boxes_, &QTimer::timeout, this, &LaunchReport::answerMessageBox);
   boxes_.start(20);
-  QTimer::singleShot(0, this, &LaunchReport::write);  // start-up is over once the loop runs
+  QTimer::singleShot(0, this, &LaunchReport::writeReport);  // start-up is over once the loop runs
 }
 
 void LaunchReport::answerMessageBox() {
@@ -48,7 +48,7 @@ void LaunchReport::answerMessageBox() {
     box->reject();
 }
 
-void LaunchReport::write() {
+void LaunchReport::writeReport() {
   QByteArray out = QByteArrayLiteral("listening\t") + (listening_ ? "yes" : "no") + '\n';
   if (Frame* frame = program_.frame) {
     for (int slot = 1; slot < program_.Documents.size(); ++slot) {
@@ -73,6 +73,6 @@ void LaunchReport::write() {
     retries_ = 0;
   } else if (retries_ < kRetries) {
     ++retries_;
-    QTimer::singleShot(kRetryMs, this, &LaunchReport::write);
+    QTimer::singleShot(kRetryMs, this, &LaunchReport::writeReport);
   }
 }

@@ -33,7 +33,7 @@ class LaunchReport : public QObject {
   LaunchReport(Program& program, PendingFiles& pending, bool listening, const QString& path);
 
  private:
-  void write();
+  void writeReport();
   void answerMessageBox();
 
   Program& program_;
