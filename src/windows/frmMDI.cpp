@@ -116,11 +116,12 @@ frmNotePad* frmMDI::ActiveForm() const {
 
 DocumentWindow* frmMDI::ActiveDocument() const { return ActiveForm(); }
 
+QMdiArea* frmMDI::mdiArea() const { return mdi_; }
+
 DocumentWindow* frmMDI::CreateDocumentWindow(qint16 slot) { return new frmNotePad(program_, *this, slot); }
 
 void frmMDI::ShowDocument(DocumentWindow& document) {
-  QMdiSubWindow* sub = static_cast<ClientArea*>(mdi_)->addDocument(&document);
-  sub->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* sub = mdi_->addDocument(&document);
   sub->setWindowTitle(document.Caption());
   sub->setWindowIcon(document.windowIcon());
   connect(sub, &QObject::destroyed, this, [this] { UpdateMenuBar(); });
@@ -130,7 +131,7 @@ void frmMDI::ShowDocument(DocumentWindow& document) {
 }
 
 void frmMDI::Activate(DocumentWindow& document) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(document.parentWidget())) static_cast<ClientArea*>(mdi_)->activate(sub);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(document.parentWidget())) mdi_->activate(sub);
   UpdateMenuBar();
 }
 
@@ -160,9 +161,9 @@ void frmMDI::UpdateMenuBar() {
 
 void frmMDI::Arrange(int mode) {
   if (mode == Cascade)
-    static_cast<ClientArea*>(mdi_)->cascade();
+    mdi_->cascade();
   else
-    static_cast<ClientArea*>(mdi_)->tileHorizontally();  // stacked one above another, full width
+    mdi_->tileHorizontally();  // stacked one above another, full width
 }
 
 void frmMDI::mnuFileNew_Click() { CreateNewDocument(program_); }

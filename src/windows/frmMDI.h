@@ -6,6 +6,7 @@
 
 #include "workspace/Frame.h"
 
+class ClientArea;
 class Program;
 class frmNotePad;
 class Toolbar;
@@ -38,7 +39,7 @@ class frmMDI : public Frame {
   QList<QMenu*> ShownMenus() const { return shown_; }
   const QList<QMenu*>& OwnMenus() const { return menus_; }
 
-  QMdiArea* mdiArea() const { return mdi_; }
+  QMdiArea* mdiArea() const;
   Toolbar* picToolbar = nullptr;
 
   QMenu* mnuFile = nullptr;
@@ -68,7 +69,7 @@ class frmMDI : public Frame {
  private:
   void buildMenus();
   Program& program_;
-  QMdiArea* mdi_ = nullptr;
+  ClientArea* mdi_ = nullptr;
   QList<QMenu*> menus_;
   QList<QMenu*> shown_;
   bool destroying_ = false;
