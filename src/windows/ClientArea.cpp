@@ -25,13 +25,12 @@ QRegion regionOf(const QWidget& window) {
   return mask.isEmpty() ? QRegion(window.geometry()) : mask.translated(window.pos());
 }
 
+bool isSized(const QMdiSubWindow& window) { return window.isMinimized() || window.isMaximized() || window.isShaded(); }
+
 // Windows QMdiArea always tracks: it lines up, maximizes, shades or keeps above the others.
 bool mustBeTracked(const QMdiSubWindow& window) {
-  return window.isMinimized() || window.isMaximized() || window.isShaded() ||
-         (window.windowFlags() & Qt::WindowStaysOnTopHint);
+  return isSized(window) || (window.windowFlags() & Qt::WindowStaysOnTopHint);
 }
-
-bool isSized(const QMdiSubWindow& window) { return window.isMinimized() || window.isMaximized() || window.isShaded(); }
 
 // Shown as far as the user can tell: hidden only while covered.
 bool isShown(const DocumentFrame& frame) { return frame.covered() || !frame.isHidden(); }
@@ -46,6 +45,15 @@ QMdiArea* areaHolding(QObject* object) {
 
 // The position `step` away in a ring of `count`.
 int stepped(int index, int step, int count) { return ((index + step) % count + count) % count; }
+
+// Going round the ring from `from` by `step`, the first frame shown: the one at `from` when no
+// other is, none when not even that one is.
+DocumentFrame* nextShown(const QList<DocumentFrame*>& ring, int from, int step) {
+  const int count = int(ring.size());
+  int index = stepped(from, step, count);
+  while (!isShown(*ring[index]) && index != from) index = stepped(index, step, count);
+  return isShown(*ring[index]) ? ring[index] : nullptr;
+}
 }  // namespace
 
 // Watches the frames for what may uncover a hidden one: a frame moved, resized, hidden or lowered.
@@ -111,11 +119,9 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   painter.drawPixmap(0, 0, banner_);
 }
 
-QList<DocumentFrame*> ClientArea::frames() const { return frames_; }
-
 QList<QMdiSubWindow*> ClientArea::documentWindows() const {
   QList<QMdiSubWindow*> list;
-  for (DocumentFrame* f : frames()) list.append(f);
+  for (DocumentFrame* f : frames_) list.append(f);
   return list;
 }
 
@@ -133,10 +139,7 @@ QMdiSubWindow* ClientArea::addDocument(QWidget* document) {
   frame->installEventFilter(watch_);
   // Becoming active hands it to QMdiArea first; the frame is the context, so that the area
   // dropping its own connections to the frame leaves this one.
-  connect(frame, &QMdiSubWindow::aboutToActivate, frame, [this, frame] {
-    showFrame(*frame);
-    track(*frame);
-  });
+  connect(frame, &QMdiSubWindow::aboutToActivate, frame, [this, frame] { handOver(*frame); });
   // Every QMdiSubWindow hears of every move of the focus, to become active when it enters it:
   // the frame the focus entered is told instead (see focusMoved).
   QObject::disconnect(qApp, SIGNAL(focusChanged(QWidget*, QWidget*)), frame,
@@ -180,8 +183,7 @@ void ClientArea::activate(QMdiSubWindow* window) {
     setActiveSubWindow(window);
     return;
   }
-  showFrame(*frame);
-  track(*frame);
+  handOver(*frame);
   setActiveSubWindow(frame);
 }
 
@@ -281,17 +283,24 @@ void ClientArea::raiseAsActivated(DocumentFrame& frame) {
   std::sort(minimized.begin(), minimized.end(), [](DocumentFrame* a, DocumentFrame* b) { return a->serial() < b->serial(); });
   ++busy_;
   for (DocumentFrame* f : minimized) f->lower();
-  if (subWindowList().size() < 2 && frames_.size() > 1) frame.raise();
+  raiseForArea(frame);
   --busy_;
 }
 
-void ClientArea::forget(DocumentFrame* frame) {
-  if (frame) {
-    places_[frame->serial() - 1].counted = false;
-    visible_.remove(frame);
-  }
-  frames_.removeOne(frame);
-  history_.removeOne(frame);
+// QMdiArea raises a window it activates, maximizes or restores only while it tracks another
+// besides; with more documents than it tracks, the window is raised here.
+void ClientArea::raiseForArea(DocumentFrame& frame) {
+  if (subWindowList().size() >= 2 || frames_.size() < 2) return;
+  ++busy_;
+  frame.raise();
+  --busy_;
+}
+
+void ClientArea::forget(DocumentFrame& frame) {
+  places_[frame.serial() - 1].counted = false;
+  visible_.remove(&frame);
+  frames_.removeOne(&frame);
+  history_.removeOne(&frame);
 }
 
 void ClientArea::hideFrame(DocumentFrame& frame) {
@@ -311,8 +320,13 @@ void ClientArea::showFrame(DocumentFrame& frame) {
   --busy_;
 }
 
+void ClientArea::handOver(DocumentFrame& frame) {
+  showFrame(frame);
+  track(frame);
+}
+
 void ClientArea::showAll() {
-  for (DocumentFrame* f : frames()) showFrame(*f);
+  for (DocumentFrame* f : frames_) showFrame(*f);
 }
 
 // From the top: a window QMdiArea does not track, in its normal size, that the windows shown
@@ -364,7 +378,7 @@ void ClientArea::cascade() {
   ++busy_;
   showAll();
   QList<DocumentFrame*> cascaded;
-  for (DocumentFrame* f : frames()) {
+  for (DocumentFrame* f : frames_) {
     if (!f->isVisible() || (f->isMinimized() && !f->isShaded())) continue;
     if (f->isMaximized() || f->isShaded()) f->showNormal();
     cascaded.append(f);
@@ -385,7 +399,7 @@ void ClientArea::tileHorizontally() {
   ++busy_;
   showAll();
   QList<QMdiSubWindow*> windows;
-  for (DocumentFrame* f : frames())
+  for (DocumentFrame* f : frames_)
     if (!f->isMinimized() && f->isVisible()) windows.append(f);
   const QRect area = viewport()->rect();
   const int n = int(windows.size());
@@ -403,7 +417,7 @@ void ClientArea::tileHorizontally() {
 // tracks in the order it took them in.
 void ClientArea::lineUpMinimized() {
   QList<QMdiSubWindow*> added;
-  for (DocumentFrame* f : frames())
+  for (DocumentFrame* f : frames_)
     if (f->isVisible() && f->isMinimized() && !f->isShaded()) added.append(f);
   QList<QMdiSubWindow*> taken;
   for (QMdiSubWindow* w : subWindowList(QMdiArea::CreationOrder))
@@ -419,18 +433,12 @@ void ClientArea::lineUpMinimized() {
 
 void ClientArea::frameStateChanging(DocumentFrame& frame) {
   if (frame.tracked()) return;
-  showFrame(frame);
-  track(frame);
+  handOver(frame);
   keepActiveFirstInHistory(frame);
 }
 
-void ClientArea::frameStateChanged(DocumentFrame& frame, Qt::WindowStates) {
-  // Maximized or back to normal, QMdiArea raises the window: only when it tracks two.
-  if (!frame.isMinimized() && subWindowList().size() < 2 && frames_.size() > 1) {
-    ++busy_;
-    frame.raise();
-    --busy_;
-  }
+void ClientArea::frameStateChanged(DocumentFrame& frame) {
+  if (!frame.isMinimized()) raiseForArea(frame);  // maximized or back to normal
   lineUpMinimized();
 }
 
@@ -443,13 +451,13 @@ void ClientArea::frameClosing(DocumentFrame& frame) {
   if (highlighted_ == &frame) hideHighlight();
   if (history_.isEmpty() || history_.first() != &frame || subWindowList(QMdiArea::CreationOrder) == documentWindows())
     return;  // the area tracks them all, in order: its own choice is the one meant
-  const QList<DocumentFrame*> all = frames();
-  if (all.size() < 2) return;
-  DocumentFrame* next = all[stepped(int(all.indexOf(&frame)), 1, int(all.size()))];
+  if (frames_.size() < 2) return;
+  DocumentFrame* next = frames_[stepped(int(frames_.indexOf(&frame)), 1, int(frames_.size()))];
   if (next->isMaximized()) return;  // never so: only the active window stays maximized
-  showFrame(*next);
-  if (next->tracked()) untrack(*next);
-  track(*next);
+  // Let go and taken in again, to be the window the area took in last. (A frame hidden as
+  // covered is never tracked, so letting go of it before showing it is the same as after.)
+  untrack(*next);
+  handOver(*next);
   nextAfterClose_ = next;
 }
 
@@ -460,7 +468,7 @@ void ClientArea::frameClosed(DocumentFrame& frame, bool closed) {
     frame.setCovered(false);
     --covered_;
   }
-  forget(&frame);
+  forget(frame);
   if (next && !activeSubWindow()) setActiveSubWindow(next);
   lineUpMinimized();
 }
@@ -501,22 +509,19 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClientArea::highlightNext(int step) {
-  const QList<DocumentFrame*> all = frames();
-  if (all.size() == 1) return;
+  if (frames_.size() == 1) return;
   if (!highlighted_) highlighted_ = frameOf(currentSubWindow());
   if (!highlighted_) return;
-  const int from = int(all.indexOf(highlighted_));
-  int index = stepped(from, step, int(all.size()));
-  while (!isShown(*all[index]) && index != from) index = stepped(index, step, int(all.size()));
-  if (!isShown(*all[index])) return;
+  DocumentFrame* next = nextShown(frames_, int(frames_.indexOf(highlighted_)), step);
+  if (!next) return;
   if (!highlight_) {
     highlight_ = new QRubberBand(QRubberBand::Rectangle, this);
     highlight_->setObjectName(QStringLiteral("qt_rubberband"));
     highlight_->setWindowFlags(highlight_->windowFlags() | Qt::WindowStaysOnTopHint);
   }
   // Ctrl+Tab let go at once switches back without showing where it went.
-  if (!quickSwitchTimer_) showHighlight(all[index]);
-  highlighted_ = all[index];
+  if (!quickSwitchTimer_) showHighlight(next);
+  highlighted_ = next;
 }
 
 void ClientArea::showHighlight(QMdiSubWindow* window) {
@@ -535,14 +540,9 @@ void ClientArea::activateHighlighted() {
   if (!highlighted_) return;
   if (quickSwitchTimer_) {
     // The window active before the current one, as the history counts them.
-    const QList<DocumentFrame*> recent = history_;
-    DocumentFrame* current = frameOf(currentSubWindow());
-    const int from = int(recent.indexOf(current));
-    if (from >= 0) {
-      int index = stepped(from, 1, int(recent.size()));
-      while (!isShown(*recent[index]) && index != from) index = stepped(index, 1, int(recent.size()));
-      if (isShown(*recent[index])) activate(recent[index]);
-    }
+    const int from = int(history_.indexOf(frameOf(currentSubWindow())));
+    if (from >= 0)
+      if (DocumentFrame* previous = nextShown(history_, from, 1)) activate(previous);
   } else {
     activate(highlighted_);
   }

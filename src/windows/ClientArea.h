@@ -43,12 +43,12 @@ class ClientArea : public QMdiArea {
 
   // What the document windows tell it (DocumentFrame).
   void frameStateChanging(DocumentFrame& frame);
-  void frameStateChanged(DocumentFrame& frame, Qt::WindowStates oldState);
+  void frameStateChanged(DocumentFrame& frame);
   // Its place or whether it is shown changed: what placing a new window reads.
   void framePlaceChanged(DocumentFrame& frame);
   void frameClosing(DocumentFrame& frame);
   void frameClosed(DocumentFrame& frame, bool closed);
-  void frameGone(DocumentFrame& frame) { forget(&frame); }
+  void frameGone(DocumentFrame& frame) { forget(frame); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,7 +62,6 @@ class ClientArea : public QMdiArea {
   class FrameWatch;
   friend class FrameWatch;
 
-  QList<DocumentFrame*> frames() const;
   DocumentFrame* frameOf(QMdiSubWindow* window) const;
   bool manyDocuments() const { return frames_.size() > trackedLimit_; }
 
@@ -79,15 +78,18 @@ class ClientArea : public QMdiArea {
   void showUncovered(const QRegion& uncovered, const DocumentFrame* changing);
   void hideFrame(DocumentFrame& frame);
   void showFrame(DocumentFrame& frame);
+  // Shown again if hidden as covered, and handed to QMdiArea.
+  void handOver(DocumentFrame& frame);
   void showAll();
 
   void placeNew(DocumentFrame& frame);
   void lineUpMinimized();
   void activated(QMdiSubWindow* window);
   void raiseAsActivated(DocumentFrame& frame);
+  void raiseForArea(DocumentFrame& frame);
   // QMdiSubWindow's own reaction to the focus entering it, for the frame the focus entered.
   void focusMoved(QWidget* old, QWidget* now);
-  void forget(DocumentFrame* frame);
+  void forget(DocumentFrame& frame);
 
   // Ctrl+Tab, Ctrl+Shift+Tab: which window is highlighted, and the quick switch back.
   bool cycleKey(QObject* watched, QEvent* event);

@@ -76,7 +76,7 @@ void DocumentFrame::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
   if (resized) {
     area_.framePlaceChanged(*this);
-    area_.frameStateChanged(*this, oldState);
+    area_.frameStateChanged(*this);
   }
 }
 

@@ -10,12 +10,14 @@
 namespace SubWindowLayout {
 namespace {
 
+int sharedArea(const QRect& a, const QRect& b) {
+  const QRect common = a.intersected(b);
+  return common.width() * common.height();
+}
+
 int overlapWith(const QRect& candidate, const QList<QRect>& occupied) {
   int area = 0;
-  for (const QRect& r : occupied) {
-    const QRect common = candidate.intersected(r);
-    area += common.width() * common.height();
-  }
+  for (const QRect& r : occupied) area += sharedArea(candidate, r);
   return area;
 }
 
@@ -71,9 +73,8 @@ QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, con
   QList<QRect> mostInside;
   int most = -1;
   for (const QRect& c : outside) {
-    const QRect common = domain.intersected(c);
-    const int shared = common.width() * common.height();
-    if (shared >= most || most == -1) {
+    const int shared = sharedArea(domain, c);
+    if (shared >= most) {
       if (shared > most) {
         most = shared;
         mostInside.clear();
