@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QRubberBand>
 #include <QStyle>
+#include <algorithm>
 
 #include "resources/Pictures.h"
 #include "windows/DocumentFrame.h"
@@ -187,11 +188,21 @@ void ClientArea::activate(QMdiSubWindow* window) {
   setActiveSubWindow(frame);
 }
 
-// The minimized windows are always among those QMdiArea tracks.
+// The minimized windows are always among those QMdiArea tracks (it never lets go of them, see
+// trackOnly), so its own list is the short one to walk.
+QList<DocumentFrame*> ClientArea::minimizedFrames(const DocumentFrame* except) const {
+  QList<DocumentFrame*> minimized;
+  for (QMdiSubWindow* window : subWindowList())
+    if (DocumentFrame* f = frameOf(window); f && f != except && f->isMinimized() && !f->isShaded()) minimized.append(f);
+  std::sort(minimized.begin(), minimized.end(), [](DocumentFrame* a, DocumentFrame* b) { return a->serial() < b->serial(); });
+  return minimized;
+}
+
+// Where the windows in the row of minimized ones are, which QMdiArea lines up again when it
+// takes a window in or lets one go.
 QList<std::pair<DocumentFrame*, QRect>> ClientArea::minimizedPlaces(const DocumentFrame* except) const {
   QList<std::pair<DocumentFrame*, QRect>> places;
-  for (QMdiSubWindow* window : subWindowList())
-    if (DocumentFrame* f = frameOf(window); f && f != except && f->isMinimized()) places.append({f, f->geometry()});
+  for (DocumentFrame* f : minimizedFrames(except)) places.append({f, f->geometry()});
   return places;
 }
 
@@ -276,11 +287,8 @@ void ClientArea::activated(QMdiSubWindow* window) {
 // the minimized ones, in the order added, and raises the active one, which it only does when it
 // tracks another window besides.
 void ClientArea::raiseAsActivated(DocumentFrame& frame) {
-  QList<DocumentFrame*> minimized;
-  for (QMdiSubWindow* window : subWindowList())
-    if (auto* f = frameOf(window); f && f != &frame && f->isMinimized() && !f->isShaded() && !(f->windowFlags() & Qt::WindowStaysOnTopHint))
-      minimized.append(f);
-  std::sort(minimized.begin(), minimized.end(), [](DocumentFrame* a, DocumentFrame* b) { return a->serial() < b->serial(); });
+  QList<DocumentFrame*> minimized = minimizedFrames(&frame);
+  minimized.removeIf([](DocumentFrame* f) { return bool(f->windowFlags() & Qt::WindowStaysOnTopHint); });
   ++busy_;
   for (DocumentFrame* f : minimized) f->lower();
   raiseForArea(frame);
@@ -417,8 +425,8 @@ void ClientArea::tileHorizontally() {
 // tracks in the order it took them in.
 void ClientArea::lineUpMinimized() {
   QList<QMdiSubWindow*> added;
-  for (DocumentFrame* f : frames_)
-    if (f->isVisible() && f->isMinimized() && !f->isShaded()) added.append(f);
+  for (DocumentFrame* f : minimizedFrames(nullptr))
+    if (f->isVisible()) added.append(f);
   QList<QMdiSubWindow*> taken;
   for (QMdiSubWindow* w : subWindowList(QMdiArea::CreationOrder))
     if (added.contains(w)) taken.append(w);

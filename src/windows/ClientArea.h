@@ -69,6 +69,8 @@ class ClientArea : public QMdiArea {
   void adopt(DocumentFrame& frame);
   void track(DocumentFrame& frame);
   void untrack(DocumentFrame& frame);
+  // The minimized, unshaded windows but `except`, in the order added.
+  QList<DocumentFrame*> minimizedFrames(const DocumentFrame* except) const;
   QList<std::pair<DocumentFrame*, QRect>> minimizedPlaces(const DocumentFrame* except) const;
   void trackOnly();
   void keepActiveFirstInHistory(DocumentFrame& handedOver);
