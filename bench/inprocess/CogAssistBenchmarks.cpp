@@ -13,8 +13,6 @@
 #include "cogedit/CogEditing.h"
 #include "cogedit/CompletionPopup.h"
 #include "cogedit/TipWindow.h"
-#include "workspace/DocumentTable.h"
-#include "workspace/OpenFiles.h"
 
 namespace bench {
 namespace {
@@ -30,13 +28,11 @@ void send(TextBox* box, Qt::Key key, const QString& text = QString()) {
 // down: on a line of its own for the list and the tip, inside a call's
 // arguments for the ordinary character.
 frmNotePad* openScript(Workbench& bench, bool assist, Keystroke keystroke) {
-  TestEnv& env = cogEnv(bench);
-  CogEditing& cog = *bench.cogEditing;
-  cog.choices.colours = true;
-  cog.choices.assist = assist;
-  keepLive(env, 1);
-  if (!LoadDocumentFile(*env.program, scriptFile(bench))) return nullptr;
-  frmNotePad* document = env.frame->ActiveForm();
+  cogEnv(bench);
+  bench.cogEditing->choices.colours = true;
+  bench.cogEditing->choices.assist = assist;
+  frmNotePad* document = openScriptAlone(bench);
+  if (!document) return nullptr;
   TextBox* box = document->Text1;
   const QByteArray text = box->Text();
   if (keystroke == Keystroke::TypesInACall) {
@@ -58,11 +54,9 @@ frmNotePad* openScript(Workbench& bench, bool assist, Keystroke keystroke) {
 }
 
 void closeScript(Workbench& bench, frmNotePad* document) {
-  TestEnv& env = cogEnv(bench);
   bench.cogEditing->choices.assist = false;
   bench.cogEditing->choices.colours = false;
-  env.program->DocumentStates[document->Tag().toInt()].Changed = False16;
-  closeDocument(env, document);
+  closeScriptUnchanged(bench, document);
 }
 
 void keystroke(benchmark::State& state, Workbench& bench, bool assist, Keystroke kind) {

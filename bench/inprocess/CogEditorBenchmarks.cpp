@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFontDatabase>
 #include <QKeyEvent>
 
 #include "CogWorkbench.h"
@@ -18,7 +16,6 @@
 #include "cogedit/CogLexer.h"
 #include "cogedit/frmCogResults.h"
 #include "workspace/OpenFiles.h"
-#include "workspace/Startup.h"
 
 namespace bench {
 namespace {
@@ -54,16 +51,14 @@ void openScript(benchmark::State& state, Workbench& bench, bool colours) {
 
 // One character typed half-way down, then the styles brought up to date.
 void typeOneCharacter(benchmark::State& state, Workbench& bench, bool colours) {
-  TestEnv& env = cogEnv(bench);
+  cogEnv(bench);
   CogEditing& cog = *bench.cogEditing;
-  const QString& file = scriptFile(bench);
   cog.choices.colours = colours;
-  keepLive(env, 1);
-  if (!LoadDocumentFile(*env.program, file)) {
+  frmNotePad* document = openScriptAlone(bench);
+  if (!document) {
     state.SkipWithError("the script did not open");
     return;
   }
-  frmNotePad* document = env.frame->ActiveForm();
   TextBox* box = document->Text1;
   box->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
   const int middle = int(box->Text().indexOf("   SetTimer(2.5);", kScriptBytes / 2)) + 3;
@@ -92,21 +87,18 @@ void typeOneCharacter(benchmark::State& state, Workbench& bench, bool colours) {
     box->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
   }
   cog.choices.colours = false;
-  env.program->DocumentStates[document->Tag().toInt()].Changed = False16;
-  closeDocument(env, document);
+  closeScriptUnchanged(bench, document);
 }
 
 void checkScript(benchmark::State& state, Workbench& bench, bool libraryOnly) {
   TestEnv& env = cogEnv(bench);
   CogEditing& cog = *bench.cogEditing;
-  const QString& file = scriptFile(bench);
   cog.choices.colours = false;
-  keepLive(env, 1);
-  if (!LoadDocumentFile(*env.program, file)) {
+  frmNotePad* document = openScriptAlone(bench);
+  if (!document) {
     state.SkipWithError("the script did not open");
     return;
   }
-  frmNotePad* document = env.frame->ActiveForm();
   const QByteArray text = document->Text1->Text();
   for (auto _ : state) {
     drain();

@@ -5,6 +5,8 @@
 
 #include "Workload.h"
 #include "cogedit/CogEditing.h"
+#include "workspace/DocumentTable.h"
+#include "workspace/OpenFiles.h"
 #include "workspace/Startup.h"
 
 namespace bench {
@@ -77,6 +79,19 @@ const QString& scriptFile(Workbench& bench) {
     bench.cogScript65000 = name;
   }
   return bench.cogScript65000;
+}
+
+frmNotePad* openScriptAlone(Workbench& bench) {
+  TestEnv& env = cogEnv(bench);
+  keepLive(env, 1);
+  if (!LoadDocumentFile(*env.program, scriptFile(bench))) return nullptr;
+  return env.frame->ActiveForm();
+}
+
+void closeScriptUnchanged(Workbench& bench, frmNotePad* document) {
+  TestEnv& env = cogEnv(bench);
+  env.program->DocumentStates[document->Tag().toInt()].Changed = False16;
+  closeDocument(env, document);
 }
 
 }  // namespace bench

@@ -15,4 +15,10 @@ TestEnv& cogEnv(Workbench& bench);
 // subroutines that call verbs, loop and branch; written on first use.
 const QString& scriptFile(Workbench& bench);
 
+// The script opened as the only document, with the COG choices as the caller set them; its
+// window, or nullptr when it did not open.
+frmNotePad* openScriptAlone(Workbench& bench);
+// Closes the script without a question, whatever was typed into it.
+void closeScriptUnchanged(Workbench& bench, frmNotePad* document);
+
 }  // namespace bench
