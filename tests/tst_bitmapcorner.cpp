@@ -4,30 +4,20 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
-#include <QtEndian>
 
+#include "BitmapBytes.h"
 #include "resources/BitmapCorner.h"
 #include "resources/Pictures.h"
 
 namespace {
-
-void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
-void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 
 // An uncompressed 24-bit Windows bitmap whose every pixel differs from its
 // neighbours, stored bottom row first, or top row first (negative height).
 QByteArray bitmap24(int width, int height, bool topDown) {
   const int stride = (width * 3 + 3) & ~3;
   QByteArray b(54 + stride * height, '\0');
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(b, 2, quint32(b.size()));
-  put32(b, 10, 54);
-  put32(b, 14, 40);
-  put32(b, 18, quint32(width));
-  put32(b, 22, quint32(topDown ? -height : height));
-  put16(b, 26, 1);
-  put16(b, 28, 24);
+  putFileHeader(b, 54);
+  putInfoHeader(b, 14, width, topDown ? -height : height, 24);
   for (int y = 0; y < height; ++y) {
     const int row = topDown ? y : height - 1 - y;
     for (int x = 0; x < width; ++x) {

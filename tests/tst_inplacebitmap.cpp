@@ -3,15 +3,12 @@
 #include <QtTest>
 
 #include <QResource>
-#include <QtEndian>
 
+#include "BitmapBytes.h"
 #include "resources/InPlaceBitmap.h"
 #include "resources/Pictures.h"
 
 namespace {
-
-void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
-void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 
 const QList<QRgb> kPixels = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
                              qRgb(1, 2, 3),   qRgb(250, 251, 252), qRgb(128, 64, 32)};
@@ -19,15 +16,8 @@ const QList<QRgb> kPixels = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
 // A 3 x 2 bitmap of kPixels, 32 bits a pixel, top row first, its rows `offset` bytes in.
 QByteArray bitmap32(int offset = 56) {
   QByteArray b(offset + 4 * 3 * 2, '\0');
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(b, 2, quint32(b.size()));
-  put32(b, 10, quint32(offset));
-  put32(b, 14, 40);
-  put32(b, 18, 3);
-  put32(b, 22, quint32(-2));
-  put16(b, 26, 1);
-  put16(b, 28, 32);
+  putFileHeader(b, offset);
+  putInfoHeader(b, 14, 3, -2, 32);
   for (int i = 0; i < kPixels.size(); ++i) put32(b, offset + 4 * i, kPixels[i]);
   return b;
 }

@@ -5,15 +5,12 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
-#include <QtEndian>
 
+#include "BitmapBytes.h"
 #include "resources/PalettePictures.h"
 #include "resources/Pictures.h"
 
 namespace {
-
-void put16(QByteArray& b, qsizetype at, quint16 v) { qToLittleEndian(v, b.data() + at); }
-void put32(QByteArray& b, qsizetype at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 
 QByteArray resourceBytes(const QString& name) {
   Pictures::registerResources();
@@ -56,11 +53,7 @@ QByteArray paletteRows(int width, int height, int bits, int colours) {
 
 QByteArray infoHeader(int width, int height, int bits, int colours) {
   QByteArray h(40, '\0');
-  put32(h, 0, 40);
-  put32(h, 4, quint32(width));
-  put32(h, 8, quint32(height));
-  put16(h, 12, 1);
-  put16(h, 14, quint16(bits));
+  putInfoHeader(h, 0, width, height, bits);
   put32(h, 32, quint32(colours));
   for (QRgb c : palette(colours)) {
     h.append(char(qBlue(c)));
@@ -74,11 +67,8 @@ QByteArray infoHeader(int width, int height, int bits, int colours) {
 QByteArray bitmap(int width, int height, int bits, int colours) {
   const QByteArray header = infoHeader(width, height, bits, colours);
   QByteArray b(14, '\0');
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(b, 10, quint32(14 + header.size()));
   b += header + paletteRows(width, height, bits, colours);
-  put32(b, 2, quint32(b.size()));
+  putFileHeader(b, 14 + header.size());
   return b;
 }
 
