@@ -107,11 +107,11 @@ QString statusText(CogEnv& c) { return static_cast<StatusBar*>(c.env.frame->stat
 
 // The frame shown and active, the document's text box focused: keys go
 // through the menus' shortcuts as the user's do.
-void activate(CogEnv& c, frmNotePad* document) {
-  c.env.frame->show();
-  c.env.frame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(c.env.frame.get()));
-  c.env.frame->Activate(*document);
+void activate(TestEnv& env, frmNotePad* document) {
+  env.frame->show();
+  env.frame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
+  env.frame->Activate(*document);
   document->Text1->setFocus();
 }
 
@@ -135,12 +135,9 @@ void CogAssistTest::assistOffLeavesEveryKeyAsItWas_data() {
 void CogAssistTest::assistOffLeavesEveryKeyAsItWas() {
   QFETCH(QString, keys);
   const auto run = [&](TestEnv& env, frmNotePad* document) {
-    env.frame->show();
-    env.frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
-    env.frame->Activate(*document);
+    activate(env, document);
+    if (QTest::currentTestFailed()) return;
     TextBox* box = document->Text1;
-    box->setFocus();
     const QByteArray text = box->Text();
     box->SetSelStart(int(text.indexOf(kPlace)));
     for (int i = 0; i < keys.size(); ++i) {
@@ -538,7 +535,7 @@ void CogAssistTest::callTipFollowsTheCaret() {
 void CogAssistTest::goToDefinitionAndBack() {
   CogEnv c;
   Typing t = openLift(c, true);
-  activate(c, t.document);
+  activate(c.env, t.document);
   TextBox* box = t.box;
   const QByteArray text = box->Text();
   const int use = int(text.indexOf("call light_on")) + 7;
@@ -593,7 +590,7 @@ void CogAssistTest::nothingToGoToSaysSoAndStays() {
   QFETCH(QString, notice);
   CogEnv c;
   Typing t = openLift(c, true, "   call nowhere; if (undeclared) Return;");
-  activate(c, t.document);
+  activate(c.env, t.document);
   const QByteArray text = t.box->Text();
   const int caret = int(text.indexOf(at)) + int(at.size());
   t.box->SetSelStart(caret);
@@ -712,7 +709,7 @@ void CogAssistTest::binaryTextIsLeftAlone() {
   bytes += "\r\nsymbols\r\n" + everyByte() + "\r\nend\r\ncode\r\n" + everyByte();
   frmNotePad* d = c.open(QStringLiteral("binary.cog"), bytes);
   c.menu(d).assist->trigger();
-  activate(c, d);
+  activate(c.env, d);
   TextBox* box = d->Text1;
   for (int p = 0; p <= bytes.size(); p += 7) {
     box->SetSelStart(p);

@@ -68,6 +68,15 @@ QByteArray stylesOf(TextBox* box) {
   return styles;
 }
 
+// The styles of the text lexed afresh, in a box of its own.
+QByteArray freshStyles(const QByteArray& text) {
+  TextBox fresh;
+  fresh.SetText(text);
+  fresh.setLexer(new CogLexer(cog::Game::JediKnight, documentFont(), &fresh));
+  styleEverything(&fresh);
+  return stylesOf(&fresh);
+}
+
 CogLexer* lexerOf(frmNotePad* document) { return qobject_cast<CogLexer*>(document->Text1->lexer()); }
 
 // A script of `size` bytes: the lift script over and over.
@@ -287,11 +296,7 @@ void CogColoursTest::anEditRestylesOnlyTheLinesItTouched() {
   QCOMPARE(lexer->linesStyled() - before, lines);
 
   // And the styles are those of the whole text lexed afresh.
-  TextBox fresh;
-  fresh.SetText(box->Text());
-  fresh.setLexer(new CogLexer(cog::Game::JediKnight, documentFont(), &fresh));
-  styleEverything(&fresh);
-  QCOMPARE(stylesOf(box), stylesOf(&fresh));
+  QCOMPARE(stylesOf(box), freshStyles(box->Text()));
 }
 
 void CogColoursTest::fontMenuStillWorksWithColours() {
@@ -373,22 +378,14 @@ void CogColoursTest::deadTextFollowsTheEnd() {
   const int shift = int(box->Text().size() - text.size());
   QCOMPARE(styleAt(box, later + shift), int(deadThere ? CogStyle::Comment : CogStyle::Keyword));
   styleEverything(box);
-  TextBox fresh;
-  fresh.SetText(box->Text());
-  fresh.setLexer(new CogLexer(cog::Game::JediKnight, documentFont(), &fresh));
-  styleEverything(&fresh);
-  QCOMPARE(stylesOf(box), stylesOf(&fresh));
+  QCOMPARE(stylesOf(box), freshStyles(box->Text()));
   // Taken out again: the code is code.
   for (int i = 0; i < typed.size(); ++i) QTest::keyClick(box, Qt::Key_Backspace);
   QCOMPARE(box->Text(), text);
   box->grab();
   QCOMPARE(styleAt(box, later), int(CogStyle::Keyword));
   styleEverything(box);
-  TextBox original;
-  original.SetText(text);
-  original.setLexer(new CogLexer(cog::Game::JediKnight, documentFont(), &original));
-  styleEverything(&original);
-  QCOMPARE(stylesOf(box), stylesOf(&original));
+  QCOMPARE(stylesOf(box), freshStyles(text));
 }
 
 QTEST_MAIN(CogColoursTest)
