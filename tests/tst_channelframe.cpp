@@ -2,6 +2,7 @@
 // frames, the other reads back whole, however the bytes are cut up on the way.
 #include <QtTest>
 
+#include "EveryByte.h"
 #include "platform/ChannelFrame.h"
 
 class ChannelFrameTest : public QObject {
@@ -22,11 +23,7 @@ void ChannelFrameTest::readsBackWhatWasFramed_data() {
   QTest::newRow("names, whole") << names << 1000;
   QTest::newRow("names, byte by byte") << names << 1;
   QTest::newRow("names, three at a time") << names << 3;
-  QTest::newRow("every byte value, 7 at a time") << [] {
-    QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(char(b));
-    return all;
-  }() << 7;
+  QTest::newRow("every byte value, 7 at a time") << everyByte() << 7;
   QTest::newRow("exactly the limit") << QByteArray(64, 'x') << 5;
 }
 

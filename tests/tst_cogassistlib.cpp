@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "EveryByte.h"
 #include "cog/AssistContext.h"
 #include "cog/CallTipText.h"
 #include "cog/Completion.h"
@@ -546,10 +547,9 @@ void CogAssistLibTest::signatureComesFromTheTable() {
 // The fuzz target's checks (a failed one aborts), on texts made to be awkward.
 void CogAssistLibTest::promisesHoldOnOddTexts_data() {
   QTest::addColumn<QByteArray>("text");
-  QByteArray everyByte;
-  for (int b = 0; b < 256; ++b) everyByte.append(char(b));
+  const QByteArray bytes = everyByte();
   QTest::newRow("the script") << QByteArray(kScript);
-  QTest::newRow("every byte") << everyByte + "\nsymbols\n" + everyByte + "\nend\ncode\n" + everyByte;
+  QTest::newRow("every byte") << bytes + "\nsymbols\n" + bytes + "\nend\ncode\n" + bytes;
   QTest::newRow("nothing") << QByteArray();
   QTest::newRow("brackets only") << QByteArray("symbols\nend\ncode\n") + QByteArray(3000, '(') + QByteArray(3000, ')');
   QTest::newRow("one long line") << QByteArray("code\n") + QByteArray("Foo(a, ").repeated(9000);

@@ -2,6 +2,7 @@
 // Steps a user takes with documents, as the tests of files and closing use them.
 #include <QCoreApplication>
 
+#include "EveryByte.h"
 #include "TestEnv.h"
 #include "workspace/CloseDocuments.h"
 #include "workspace/OpenFiles.h"
@@ -22,10 +23,3 @@ inline void closeDocument(TestEnv& env, frmNotePad* document) {
 
 // Types over the document's text as the user would, marking it changed.
 inline void editText(frmNotePad* document, const QByteArray& text) { document->Text1->SetText(text); }
-
-// Every byte value once, 0 to 255.
-inline QByteArray everyByte() {
-  QByteArray bytes;
-  for (int b = 0; b < 256; ++b) bytes.append(char(b));
-  return bytes;
-}
