@@ -15,6 +15,14 @@ void put32(QByteArray& out, quint32 v) {
   out.append(b, 4);
 }
 
+// The file header: "BM", the file's size, two reserved words, and where the pixels start.
+void putFileHeader(QByteArray& out, quint32 pixelOffset, quint32 imageBytes) {
+  out.append("BM");
+  put32(out, pixelOffset + imageBytes);
+  put32(out, 0);
+  put32(out, pixelOffset);
+}
+
 int rowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
 void putInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, quint32 imageBytes,
@@ -119,10 +127,7 @@ QByteArray encodeBmp(const IndexedImage& image, int bitsPerPixel) {
   const quint32 imageBytes = quint32(rowBytes(image.width, bitsPerPixel) * image.height);
   const quint32 dataOffset = 14 + 40 + 4 * quint32(entries);
   QByteArray out;
-  out.append("BM");
-  put32(out, dataOffset + imageBytes);
-  put32(out, 0);
-  put32(out, dataOffset);
+  putFileHeader(out, dataOffset, imageBytes);
   putInfoHeader(out, image.width, image.height, bitsPerPixel, imageBytes, quint32(entries));
   putPalette(out, image.palette, entries);
   putIndexedRows(out, image, bitsPerPixel);
@@ -134,10 +139,7 @@ QByteArray encodeBmp24(const QImage& source) {
   const int stride = rowBytes(image.width(), 24);
   const quint32 imageBytes = quint32(stride * image.height());
   QByteArray out;
-  out.append("BM");
-  put32(out, 54 + imageBytes);
-  put32(out, 0);
-  put32(out, 54);
+  putFileHeader(out, 54, imageBytes);
   putInfoHeader(out, image.width(), image.height(), 24, imageBytes, 0);
   for (int y = image.height() - 1; y >= 0; --y) {
     QByteArray row(stride, '\0');
@@ -156,19 +158,12 @@ QByteArray encodeBmp32TopDown(const QImage& source, int pixelOffset) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
   const quint32 imageBytes = quint32(4 * image.width() * image.height());
   QByteArray out;
-  out.append("BM");
-  put32(out, quint32(pixelOffset) + imageBytes);
-  put32(out, 0);
-  put32(out, quint32(pixelOffset));
+  putFileHeader(out, quint32(pixelOffset), imageBytes);
   putInfoHeader(out, image.width(), -image.height(), 32, imageBytes, 0);
   out.append(QByteArray(pixelOffset - out.size(), '\0'));
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      char b[4];
-      qToLittleEndian(quint32(row[x] | 0xFF000000u), b);
-      out.append(b, 4);
-    }
+    for (int x = 0; x < image.width(); ++x) put32(out, quint32(row[x] | 0xFF000000u));
   }
   return out;
 }
