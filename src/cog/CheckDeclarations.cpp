@@ -2,7 +2,6 @@
 // never uses, messages without handlers, labels missing, doubled or run
 // into, names the game makes variables of.
 #include <string>
-#include <unordered_map>
 
 #include "cog/Lexer.h"
 #include "cog/Quoting.h"
@@ -54,9 +53,10 @@ bool loadsSomething(const SymbolDeclaration& d) {
 // that way, and is left alone.
 class UnusedLocals {
  public:
-  void symbol(const ScriptModel& s, const SymbolDeclaration& d, const std::string& key, DiagnosticSink& sink) {
-    const SymbolDeclaration* first = s.symbolByKey(key);
-    const NameUse* use = first ? s.useOf(*first) : nullptr;
+  // `first` is the first declaration of d's name: the one the code's uses reach.
+  void symbol(const ScriptModel& s, const SymbolDeclaration& d, const SymbolDeclaration& first, const std::string& key,
+              DiagnosticSink& sink) {
+    const NameUse* use = s.useOf(first);
     const bool used = use || s.labels.count(key) || s.jumpTargets.count(key);
     if (!used && !reachableByIndex_ && hasExtension(d, "local") && !equalsNoCase(d.type, "message") &&
         !loadsSomething(d))
@@ -72,7 +72,6 @@ class UnusedLocals {
 }  // namespace
 
 void checkDeclarations(const ScriptModel& s, Game game, DiagnosticSink& sink) {
-  std::unordered_map<std::string, const SymbolDeclaration*> seen;
   UnusedLocals unused;
   for (const SymbolDeclaration& d : s.layout.symbols) {
     if (!isSymbolType(d.type)) {
@@ -86,30 +85,28 @@ void checkDeclarations(const ScriptModel& s, Game game, DiagnosticSink& sink) {
       continue;
     }
     const std::string key = lowered(d.name);
-    const auto [it, fresh] = seen.emplace(key, &d);
-    if (!fresh)
+    // The model keeps the first declaration of each name of a known type: this one or an earlier.
+    const SymbolDeclaration& first = *s.symbols.at(key);
+    if (&first != &d)
       sink.add(Severity::Error, "duplicate-symbol",
-               quote(d.name) + " is already declared on line " + std::to_string(it->second->line), d.nameAt);
+               quote(d.name) + " is already declared on line " + std::to_string(first.line), d.nameAt);
     if (equalsNoCase(d.type, "message")) checkMessageSymbol(s, d, key, game, sink);
-    unused.symbol(s, d, key, sink);
+    unused.symbol(s, d, first, key, sink);
   }
 }
 
 void checkLabels(const ScriptModel& s, Game game, DiagnosticSink& sink) {
-  std::unordered_map<std::string, const LabelDefinition*> seen;
   for (const LabelDefinition& l : s.code.labels) {
     const std::string key = lowered(l.name);
-    const auto [it, fresh] = seen.emplace(key, &l);
-    if (!fresh) {
+    const LabelDefinition& first = *s.labels.at(key);  // the model keeps each name's first label
+    if (&first != &l) {
       sink.add(Severity::Error, "duplicate-label",
-               "label " + quote(l.name) + " is already defined on line " + std::to_string(it->second->at.line) +
+               "label " + quote(l.name) + " is already defined on line " + std::to_string(first.at.line) +
                    ": the game jumps to only one of them",
                l.at);
       continue;
     }
-    const SymbolDeclaration* d = s.symbol(l.name);
-    const bool declared = d && equalsNoCase(d->type, "message");
-    if (isMessage(l.name, game) && !declared && !s.jumpTargets.count(key))
+    if (isMessage(l.name, game) && !s.declaresMessage(key) && !s.jumpTargets.count(key))
       sink.add(Severity::Warning, "undeclared-handler",
                quote(l.name) + " is named after a message that the symbols do not declare: the game never sends it "
                                "here (add 'message " + l.name + "')",
