@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 
 namespace cog {
 
@@ -36,14 +37,9 @@ class LineReader {
     while (pos_ < int(text_.size())) {
       line.start = pos_;
       line.number = number_;
-      int end = pos_;
-      while (end < int(text_.size()) && text_[end] != '\n' && text_[end] != '\r') ++end;
-      line.end = end;
-      pos_ = end;
-      if (pos_ < int(text_.size())) {
-        pos_ += (text_[pos_] == '\r' && pos_ + 1 < int(text_.size()) && text_[pos_ + 1] == '\n') ? 2 : 1;
-        ++number_;
-      }
+      line.end = lineEndOf(text_, pos_);
+      if (line.end < int(text_.size())) ++number_;
+      pos_ = nextLineStart(text_, line.end);
       if (line.end == line.start || text_[line.start] == ';' || text_[line.start] == '#') continue;
       split(line, words, slashComments);
       if (!words.empty()) return true;
@@ -54,8 +50,7 @@ class LineReader {
   int position() const { return pos_; }
   int lineNumber() const { return number_; }
   Span endSpan() const {
-    int lineStart = int(text_.size());
-    while (lineStart > 0 && text_[lineStart - 1] != '\n' && text_[lineStart - 1] != '\r') --lineStart;
+    const int lineStart = lineStartOf(text_, int(text_.size()));
     return Span{int(text_.size()), 0, number_, int(text_.size()) - lineStart + 1};
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cog/Lines.h"
 #include "cog/Quoting.h"
 
 namespace cog {
@@ -78,16 +79,9 @@ void TokenStream::skipBlockComment(const Token& open) {
   at.length = 2;
   sink_.add(Severity::Error, "block-comment",
             "'/* */' comments are not part of the language: start each comment line with # or //", at);
-  int line = open.line;
-  int lineStart = open.offset - (open.column - 1);
-  for (std::size_t i = std::size_t(open.offset); i < close; ++i) {
-    const char c = text_[i];
-    if (c == '\n' || (c == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) {
-      ++line;
-      lineStart = int(i) + 1;
-    }
-  }
-  lexer_ = Lexer(text_, int(close), line, lineStart);
+  LineCursor lines(text_, std::size_t(open.offset), open.line, std::size_t(open.offset - (open.column - 1)));
+  lines.moveTo(close);
+  lexer_ = Lexer(text_, int(close), lines.line(), int(lines.lineStart()));
 }
 
 }  // namespace cog
