@@ -131,7 +131,7 @@ class CallChecker {
   void result(const VerbInfo* inner, const VerbInfo& verb, const VerbArgument& wanted, const ArgumentFact& a) {
     if (!inner || !inner->returnsValue() || compatible(inner->result, wanted.kind)) return;
     misread(quote(inner->name) + " gives " + withArticle(inner->result) + " where " + where(verb, wanted), wanted.kind,
-            inner->result, a);
+            a, inner->result);
   }
 
   // A symbol's declared type tells its value only while the code never assigns it.
@@ -144,7 +144,7 @@ class CallChecker {
     if (compatible(declared, wanted.kind)) return;
     misread(quote(n.name) + " is declared as " + withArticle(declared) + " (line " + std::to_string(d->line) +
                 ") where " + where(verb, wanted),
-            wanted.kind, declared, a);
+            wanted.kind, a, declared);
   }
 
   // `given` is what the value is: a number of another resource is read as this one's number.
@@ -157,9 +157,6 @@ class CallChecker {
                   (numbers ? "that " + std::string(kindName(given)) + "'s number as " + withArticle(popped) + "'s"
                            : misreadAs(popped)),
               a.at);
-  }
-  void misread(const std::string& what, ValueKind popped, ValueKind given, const ArgumentFact& a) {
-    misread(what, popped, a, given);
   }
 
   const ScriptModel& s_;
