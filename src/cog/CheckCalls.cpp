@@ -66,7 +66,7 @@ class CallChecker {
   void call(const VerbCall& c, const VerbInfo* verb) {
     if (!verb) return unknown(c);
     if (c.valueUsed && !verb->returnsValue())
-      sink_.add(Severity::Error, "no-result",
+      sink_.add("no-result",
                 quote(verb->name) + " pushes no result: the value used here is whatever else is on the stack", c.at);
     if (!verb->fixed || !c.argumentsRead) return;
     const int wanted = verb->argumentCount;
@@ -78,7 +78,7 @@ class CallChecker {
   void unknown(const VerbCall& c) {
     const VerbInfo* elsewhere = findAnyVerb(c.name);
     const std::string others = elsewhere ? otherGames(elsewhere->games, game_) : std::string();
-    sink_.add(Severity::Error, "unknown-verb",
+    sink_.add("unknown-verb",
               others.empty() ? quote(c.name) + " is not a verb of " + gameName(game_)
                              : quote(c.name) + " is a verb of " + others + ", not of " + gameName(game_),
               c.at);
@@ -96,7 +96,7 @@ class CallChecker {
     else
       text += "the values given fill its last arguments and the first " +
               (wanted - given == 1 ? std::string("one reads") : std::to_string(wanted - given) + " read") + " as -1";
-    sink_.add(Severity::Error, "argument-count", text, c.at);
+    sink_.add("argument-count", text, c.at);
   }
 
   // What the verb pops there, for a message: made only when something is found.
@@ -152,7 +152,7 @@ class CallChecker {
                ValueKind given = ValueKind::Any) {
     const bool numbers = (isResource(given) || given == ValueKind::Message) &&
                          (isResource(popped) || popped == ValueKind::Message);
-    sink_.add(Severity::Error, "argument-kind",
+    sink_.add("argument-kind",
               what + ": the game reads " +
                   (numbers ? "that " + std::string(kindName(given)) + "'s number as " + withArticle(popped) + "'s"
                            : misreadAs(popped)),

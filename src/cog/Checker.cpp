@@ -95,7 +95,7 @@ ScriptReport checkScript(std::string_view text, Game game, const CheckOptions& o
   ScriptReport report;
   DiagnosticSink sink;
   if (text.size() > kLargestText) {
-    sink.add(Severity::Error, "too-large", "the text is too large to be a script", Span{});
+    sink.add("too-large", "the text is too large to be a script", Span{});
     report.diagnostics = sink.take();
     return report;
   }

@@ -98,7 +98,7 @@ class Reader {
     c.slashes = true;
     std::size_t mark = 0;
     if (markAfter(c, mark))
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 "the game does not read '//' as a comment outside the code section: this comment hides nothing; "
                 "start it with '#'",
                 spanAt(slashes, 2));
@@ -113,7 +113,7 @@ class Reader {
     while (q < c.end && isBlank(text_[q])) ++q;
     const bool known = word == "disable" || word == "disable-file";
     if (!known || q >= c.end || text_[q] != '=') {
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 "a cogcheck comment reads 'cogcheck: disable=NAME[,NAME...]' or "
                 "'cogcheck: disable-file=NAME[,NAME...]': this one hides nothing",
                 spanAt(p, kMark.size()));
@@ -136,14 +136,13 @@ class Reader {
     const Span where = spanAt(at, check.size());
     const CheckInfo* info = findCheck(check);
     if (check.empty())
-      sink_.add(Severity::Warning, "bad-suppression", "a check's name is missing here: this comment hides nothing",
-                where);
+      sink_.add("bad-suppression", "a check's name is missing here: this comment hides nothing", where);
     else if (!info)
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 quote(check) + " is not a check (see torvane-cogcheck --explain): this comment hides nothing for it",
                 where);
     else if (check == "bad-suppression" || check == "too-large")
-      sink_.add(Severity::Warning, "bad-suppression", quote(check) + " findings cannot be hidden", where);
+      sink_.add("bad-suppression", quote(check) + " findings cannot be hidden", where);
     else if (line >= 0)
       out_.push_back({std::string(check), line, where});
   }
