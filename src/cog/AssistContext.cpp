@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 
 namespace cog {
 
@@ -13,13 +14,7 @@ namespace {
 constexpr int kCallLines = 10;
 constexpr int kCallBytes = 4096;
 
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int lineStartOf(std::string_view text, int position) {
-  while (position > 0 && !isLineEnd(text[std::size_t(position - 1)])) --position;
-  return position;
-}
 
 std::string_view tokenText(std::string_view text, const Token& t) {
   return text.substr(std::size_t(t.offset), std::size_t(t.length));

@@ -66,7 +66,7 @@ class CallChecker {
   void call(const VerbCall& c, const VerbInfo* verb) {
     if (!verb) return unknown(c);
     if (c.valueUsed && !verb->returnsValue())
-      sink_.add(Severity::Error, "no-result",
+      sink_.add("no-result",
                 quote(verb->name) + " pushes no result: the value used here is whatever else is on the stack", c.at);
     if (!verb->fixed || !c.argumentsRead) return;
     const int wanted = verb->argumentCount;
@@ -78,7 +78,7 @@ class CallChecker {
   void unknown(const VerbCall& c) {
     const VerbInfo* elsewhere = findAnyVerb(c.name);
     const std::string others = elsewhere ? otherGames(elsewhere->games, game_) : std::string();
-    sink_.add(Severity::Error, "unknown-verb",
+    sink_.add("unknown-verb",
               others.empty() ? quote(c.name) + " is not a verb of " + gameName(game_)
                              : quote(c.name) + " is a verb of " + others + ", not of " + gameName(game_),
               c.at);
@@ -96,7 +96,7 @@ class CallChecker {
     else
       text += "the values given fill its last arguments and the first " +
               (wanted - given == 1 ? std::string("one reads") : std::to_string(wanted - given) + " read") + " as -1";
-    sink_.add(Severity::Error, "argument-count", text, c.at);
+    sink_.add("argument-count", text, c.at);
   }
 
   // What the verb pops there, for a message: made only when something is found.
@@ -131,7 +131,7 @@ class CallChecker {
   void result(const VerbInfo* inner, const VerbInfo& verb, const VerbArgument& wanted, const ArgumentFact& a) {
     if (!inner || !inner->returnsValue() || compatible(inner->result, wanted.kind)) return;
     misread(quote(inner->name) + " gives " + withArticle(inner->result) + " where " + where(verb, wanted), wanted.kind,
-            inner->result, a);
+            a, inner->result);
   }
 
   // A symbol's declared type tells its value only while the code never assigns it.
@@ -144,7 +144,7 @@ class CallChecker {
     if (compatible(declared, wanted.kind)) return;
     misread(quote(n.name) + " is declared as " + withArticle(declared) + " (line " + std::to_string(d->line) +
                 ") where " + where(verb, wanted),
-            wanted.kind, declared, a);
+            wanted.kind, a, declared);
   }
 
   // `given` is what the value is: a number of another resource is read as this one's number.
@@ -152,14 +152,11 @@ class CallChecker {
                ValueKind given = ValueKind::Any) {
     const bool numbers = (isResource(given) || given == ValueKind::Message) &&
                          (isResource(popped) || popped == ValueKind::Message);
-    sink_.add(Severity::Error, "argument-kind",
+    sink_.add("argument-kind",
               what + ": the game reads " +
                   (numbers ? "that " + std::string(kindName(given)) + "'s number as " + withArticle(popped) + "'s"
                            : misreadAs(popped)),
               a.at);
-  }
-  void misread(const std::string& what, ValueKind popped, ValueKind given, const ArgumentFact& a) {
-    misread(what, popped, a, given);
   }
 
   const ScriptModel& s_;

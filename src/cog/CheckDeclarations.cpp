@@ -2,7 +2,6 @@
 // never uses, messages without handlers, labels missing, doubled or run
 // into, names the game makes variables of.
 #include <string>
-#include <unordered_map>
 
 #include "cog/Lexer.h"
 #include "cog/Quoting.h"
@@ -24,7 +23,7 @@ void checkMessageSymbol(const ScriptModel& s, const SymbolDeclaration& d, const 
   const std::string_view message = d.hasValue ? std::string_view(d.value) : std::string_view(d.name);
   if (isMessage(message, game)) {
     if (!s.labels.count(key))
-      sink.add(Severity::Warning, "unhandled-message",
+      sink.add("unhandled-message",
                "message " + quote(d.name) + " is declared but no label of that name handles it", d.nameAt);
     return;
   }
@@ -32,7 +31,7 @@ void checkMessageSymbol(const ScriptModel& s, const SymbolDeclaration& d, const 
   for (const Game g : allGames())
     if (isMessage(message, g)) games |= gameBit(g);
   const std::string others = otherGames(games, game);
-  sink.add(Severity::Warning, "unknown-message",
+  sink.add("unknown-message",
            quote(message) + (others.empty() ? std::string(" is not a message the game sends")
                                             : " is not a message of " + std::string(gameName(game)) + " (only of " +
                                                   others + ")") +
@@ -54,14 +53,14 @@ bool loadsSomething(const SymbolDeclaration& d) {
 // that way, and is left alone.
 class UnusedLocals {
  public:
-  void symbol(const ScriptModel& s, const SymbolDeclaration& d, const std::string& key, DiagnosticSink& sink) {
-    const SymbolDeclaration* first = s.symbolByKey(key);
-    const NameUse* use = first ? s.useOf(*first) : nullptr;
+  // `first` is the first declaration of d's name: the one the code's uses reach.
+  void symbol(const ScriptModel& s, const SymbolDeclaration& d, const SymbolDeclaration& first, const std::string& key,
+              DiagnosticSink& sink) {
+    const NameUse* use = s.useOf(first);
     const bool used = use || s.labels.count(key) || s.jumpTargets.count(key);
     if (!used && !reachableByIndex_ && hasExtension(d, "local") && !equalsNoCase(d.type, "message") &&
         !loadsSomething(d))
-      sink.add(Severity::Note, "unused-local", quote(d.name) + " is declared local but the code never uses it",
-               d.nameAt);
+      sink.add("unused-local", quote(d.name) + " is declared local but the code never uses it", d.nameAt);
     reachableByIndex_ = reachableByIndex_ || (use && use->indexed);
   }
 
@@ -72,58 +71,53 @@ class UnusedLocals {
 }  // namespace
 
 void checkDeclarations(const ScriptModel& s, Game game, DiagnosticSink& sink) {
-  std::unordered_map<std::string, const SymbolDeclaration*> seen;
   UnusedLocals unused;
   for (const SymbolDeclaration& d : s.layout.symbols) {
     if (!isSymbolType(d.type)) {
-      sink.add(Severity::Warning, "unknown-symbol-type",
-               "unknown symbol type " + quote(d.type) + ": the game skips this line", d.typeAt);
+      sink.add("unknown-symbol-type", "unknown symbol type " + quote(d.type) + ": the game skips this line", d.typeAt);
       continue;
     }
     if (d.name.empty()) {
-      sink.add(Severity::Warning, "symbol-without-name", "this " + quote(d.type) + " declaration names no symbol",
-               d.typeAt);
+      sink.add("symbol-without-name", "this " + quote(d.type) + " declaration names no symbol", d.typeAt);
       continue;
     }
     const std::string key = lowered(d.name);
-    const auto [it, fresh] = seen.emplace(key, &d);
-    if (!fresh)
-      sink.add(Severity::Error, "duplicate-symbol",
-               quote(d.name) + " is already declared on line " + std::to_string(it->second->line), d.nameAt);
+    // The model keeps the first declaration of each name of a known type: this one or an earlier.
+    const SymbolDeclaration& first = *s.symbols.at(key);
+    if (&first != &d)
+      sink.add("duplicate-symbol",
+               quote(d.name) + " is already declared on line " + std::to_string(first.line), d.nameAt);
     if (equalsNoCase(d.type, "message")) checkMessageSymbol(s, d, key, game, sink);
-    unused.symbol(s, d, key, sink);
+    unused.symbol(s, d, first, key, sink);
   }
 }
 
 void checkLabels(const ScriptModel& s, Game game, DiagnosticSink& sink) {
-  std::unordered_map<std::string, const LabelDefinition*> seen;
   for (const LabelDefinition& l : s.code.labels) {
     const std::string key = lowered(l.name);
-    const auto [it, fresh] = seen.emplace(key, &l);
-    if (!fresh) {
-      sink.add(Severity::Error, "duplicate-label",
-               "label " + quote(l.name) + " is already defined on line " + std::to_string(it->second->at.line) +
+    const LabelDefinition& first = *s.labels.at(key);  // the model keeps each name's first label
+    if (&first != &l) {
+      sink.add("duplicate-label",
+               "label " + quote(l.name) + " is already defined on line " + std::to_string(first.at.line) +
                    ": the game jumps to only one of them",
                l.at);
       continue;
     }
-    const SymbolDeclaration* d = s.symbol(l.name);
-    const bool declared = d && equalsNoCase(d->type, "message");
-    if (isMessage(l.name, game) && !declared && !s.jumpTargets.count(key))
-      sink.add(Severity::Warning, "undeclared-handler",
+    if (isMessage(l.name, game) && !s.declaresMessage(key) && !s.jumpTargets.count(key))
+      sink.add("undeclared-handler",
                quote(l.name) + " is named after a message that the symbols do not declare: the game never sends it "
                                "here (add 'message " + l.name + "')",
                l.at);
   }
   for (const Jump& j : s.code.jumps)
     if (!s.labels.count(lowered(j.label)))
-      sink.add(Severity::Error, "missing-label",
+      sink.add("missing-label",
                std::string(j.isCall ? "call" : "goto") + " to " + quote(j.label) + ", a label the code does not define",
                j.at);
   for (const FallThrough& f : s.code.fallThroughs) {
     const LabelDefinition& from = s.code.labels[std::size_t(f.from)];
     const LabelDefinition& into = s.code.labels[std::size_t(f.into)];
-    sink.add(Severity::Note, "fall-through",
+    sink.add("fall-through",
              "the code of " + quote(from.name) + " (line " + std::to_string(from.at.line) + ") runs on into " +
                  quote(into.name) + " here: end it with 'return;' unless it is meant to",
              into.at);
@@ -134,8 +128,7 @@ void checkNames(const ScriptModel& s, Game game, DiagnosticSink& sink) {
   for (std::size_t i = 0; i < s.code.names.size(); ++i) {
     const NameUse& n = s.code.names[i];
     if (s.nameSymbols[i] || s.nameIsLabel[i] || isMessage(n.name, game) || findVerb(n.name, game)) continue;
-    sink.add(Severity::Note, "undeclared-name",
-             quote(n.name) + " is not declared: the game makes it a new variable", n.at);
+    sink.add("undeclared-name", quote(n.name) + " is not declared: the game makes it a new variable", n.at);
   }
 }
 

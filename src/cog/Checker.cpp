@@ -44,11 +44,6 @@ void readCode(ScriptModel& s, DiagnosticSink& sink) {
   }
 }
 
-bool declaredMessage(const ScriptModel& s, const std::string& key) {
-  const auto it = s.symbols.find(key);
-  return it != s.symbols.end() && equalsNoCase(it->second->type, "message");
-}
-
 std::vector<OutlineEntry> outlineFrom(const ScriptModel& s) {
   std::vector<OutlineEntry> out;
   out.reserve(s.layout.symbols.size() + s.code.labels.size());
@@ -56,7 +51,7 @@ std::vector<OutlineEntry> outlineFrom(const ScriptModel& s) {
     if (!d.name.empty())
       out.push_back({OutlineEntry::Kind::Symbol, d.name, d.type, d.nameAt.line, d.nameAt.offset});
   for (const LabelDefinition& l : s.code.labels)
-    out.push_back({declaredMessage(s, lowered(l.name)) ? OutlineEntry::Kind::Handler : OutlineEntry::Kind::Label,
+    out.push_back({s.declaresMessage(lowered(l.name)) ? OutlineEntry::Kind::Handler : OutlineEntry::Kind::Label,
                    l.name, std::string(), l.at.line, l.at.offset});
   std::stable_sort(out.begin(), out.end(),
                    [](const OutlineEntry& a, const OutlineEntry& b) { return a.offset < b.offset; });
@@ -65,9 +60,9 @@ std::vector<OutlineEntry> outlineFrom(const ScriptModel& s) {
 
 }  // namespace
 
-const SymbolDeclaration* ScriptModel::symbol(std::string_view name) const {
-  const auto it = symbols.find(lowered(name));
-  return it == symbols.end() ? nullptr : it->second;
+bool ScriptModel::declaresMessage(const std::string& key) const {
+  const SymbolDeclaration* d = symbolByKey(key);
+  return d && equalsNoCase(d->type, "message");
 }
 
 ValueKind kindOfType(std::string_view type) {
@@ -100,7 +95,7 @@ ScriptReport checkScript(std::string_view text, Game game, const CheckOptions& o
   ScriptReport report;
   DiagnosticSink sink;
   if (text.size() > kLargestText) {
-    sink.add(Severity::Error, "too-large", "the text is too large to be a script", Span{});
+    sink.add("too-large", "the text is too large to be a script", Span{});
     report.diagnostics = sink.take();
     return report;
   }

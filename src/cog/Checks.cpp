@@ -5,8 +5,6 @@
 
 #include <array>
 
-#include "cog/TablesOrder.h"
-
 namespace cog {
 
 namespace {
@@ -454,8 +452,6 @@ Right:
     int  count=0  local
 )"},
 }};
-
-constexpr std::string_view checkName(const CheckInfo& c) { return c.name; }
 
 // Exact order, as the names are compared exactly.
 constexpr bool sorted() {

@@ -69,9 +69,6 @@ class Parser {
   void finishAtEnd();
   void finishAtEof();
   void missingStatement(const Open& open, const Span& at);
-  void error(const char* check, std::string text, const Span& at) {
-    sink_.add(Severity::Error, check, std::move(text), at);
-  }
 
   std::string_view text_;
   TokenStream t_;
@@ -123,7 +120,7 @@ void Parser::closeBrace() {
   int block = int(frames_.size()) - 1;
   while (block >= 0 && frames_[block].kind != Frame::Block) --block;
   if (block < 0) {
-    error("unbalanced-brackets", "'}' without a matching '{'", spanOf(close));
+    sink_.add("unbalanced-brackets", "'}' without a matching '{'", spanOf(close));
     return;
   }
   Ends ends = frames_[block].lastEnds;
@@ -164,18 +161,18 @@ void Parser::keywordStatement(const Token& t) {
   if (word == "goto" || word == "call") return jump(word);
   if (word == "return" || word == "stop") return leave(t);
   if (word == "break" || word == "continue") {
-    error("unsupported-statement",
-          "'" + word + "' is not part of the language: the game's grammar refuses it; use goto", spanOf(t));
+    sink_.add("unsupported-statement",
+              "'" + word + "' is not part of the language: the game's grammar refuses it; use goto", spanOf(t));
     t_.take();
     return recover();
   }
   if (word == "else") {
-    error("syntax", "'else' without an 'if'", spanOf(t));
+    sink_.add("syntax", "'else' without an 'if'", spanOf(t));
     t_.take();
     return;
   }
   // "while" after a statement that is not the body of 'do'
-  error("syntax", "unexpected " + quote(t_.text(t)), spanOf(t));
+  sink_.add("syntax", "unexpected " + quote(t_.text(t)), spanOf(t));
   t_.take();
   recover();
 }
@@ -195,8 +192,8 @@ void Parser::forStatement(const Token& t) {
   for (int clause = 0; clause < 2; ++clause) {
     if (t_.is(0, ";")) {
       if (clause == 1)
-        error("for-clause", "a 'for' needs a condition: the game does not read an empty one as true",
-              spanOf(t_.peek()));
+        sink_.add("for-clause", "a 'for' needs a condition: the game does not read an empty one as true",
+                  spanOf(t_.peek()));
       t_.take();
       continue;
     }
@@ -205,8 +202,8 @@ void Parser::forStatement(const Token& t) {
       return recover();
   }
   if (t_.is(0, ")")) {
-    error("for-clause", "a 'for' needs all three clauses: the game's grammar refuses an empty third one",
-          spanOf(t_.peek()));
+    sink_.add("for-clause", "a 'for' needs all three clauses: the game's grammar refuses an empty third one",
+              spanOf(t_.peek()));
     t_.take();
   } else {
     if (!expression_.read(false)) return recover();
@@ -220,7 +217,7 @@ void Parser::jump(const std::string& word) {
   t_.take();
   const Token name = t_.peek();
   if (t_.eof() || name.kind != TokenKind::Name) {
-    error("syntax", "'" + word + "' must be followed by a label's name", t_.eof() ? t_.endOfText() : spanOf(name));
+    sink_.add("syntax", "'" + word + "' must be followed by a label's name", t_.eof() ? t_.endOfText() : spanOf(name));
     return recover();
   }
   t_.take();
@@ -250,7 +247,7 @@ void Parser::label(const Token& t) {
 void Parser::expressionStatement() {
   if (!expression_.read(false)) return recover();
   if (t_.is(0, ")")) {
-    error("unbalanced-brackets", "')' without a matching '('", spanOf(t_.peek()));
+    sink_.add("unbalanced-brackets", "')' without a matching '('", spanOf(t_.peek()));
     return recover();
   }
   expect(";", "missing-semicolon", [] { return std::string("missing ';' at the end of this statement"); });
@@ -300,8 +297,8 @@ void Parser::statementDone(Ends ends) {
 // The "while (...);" after a do's body; false after reporting an error there.
 bool Parser::doWhileTail(const Token& doAt) {
   if (!t_.isWord(0, TokenKind::Keyword, "while")) {
-    error("syntax", "the 'do' on line " + std::to_string(doAt.line) + " needs 'while (...);' after its body",
-          t_.eof() ? t_.endOfText() : spanOf(t_.peek()));
+    sink_.add("syntax", "the 'do' on line " + std::to_string(doAt.line) + " needs 'while (...);' after its body",
+              t_.eof() ? t_.endOfText() : spanOf(t_.peek()));
     return true;
   }
   t_.take();
@@ -331,10 +328,10 @@ void Parser::handlerBoundary(int label) {
 void Parser::reportExpected(const char* check, const std::string& text) {
   if (std::string_view(check) == "missing-semicolon") {
     // After a string or vector left open, the missing ';' is the same mistake.
-    if (!t_.lastUnterminated()) error(check, text, t_.afterLast());
+    if (!t_.lastUnterminated()) sink_.add(check, text, t_.afterLast());
   } else
-    error(check, text + (t_.eof() ? "" : "; found " + t_.describeNext()),
-          t_.eof() ? t_.endOfText() : spanOf(t_.peek()));
+    sink_.add(check, text + (t_.eof() ? "" : "; found " + t_.describeNext()),
+              t_.eof() ? t_.endOfText() : spanOf(t_.peek()));
 }
 
 // After an error: on to the end of the statement.
@@ -356,14 +353,14 @@ void Parser::recover() {
 // A label, 'if (...)', 'else' or a loop's head with no statement after it.
 void Parser::missingStatement(const Open& open, const Span& at) {
   if (open.kind == Frame::Label)
-    error("label-without-statement",
-          "the label " + quote(t_.text(open.at)) + " must be followed by a statement (a lone ';' will do)",
-          spanOf(open.at));
+    sink_.add("label-without-statement",
+              "the label " + quote(t_.text(open.at)) + " must be followed by a statement (a lone ';' will do)",
+              spanOf(open.at));
   else
-    error("syntax",
-          "a statement must follow " + std::string(frameWord(int(open.kind))) + " on line " +
-              std::to_string(open.at.line),
-          at);
+    sink_.add("syntax",
+              "a statement must follow " + std::string(frameWord(int(open.kind))) + " on line " +
+                  std::to_string(open.at.line),
+              at);
 }
 
 void Parser::finishAtEnd() {
@@ -375,14 +372,14 @@ void Parser::finishAtEnd() {
     int block = int(frames_.size()) - 1;
     while (block >= 0 && frames_[block].kind != Frame::Block) --block;
     if (block >= 0)
-      error("end-in-block",
-            "'end' before the '{' on line " + std::to_string(frames_[block].at.line) +
-                " is closed: the game stops reading here and refuses the script",
-            spanOf(end));
+      sink_.add("end-in-block",
+                "'end' before the '{' on line " + std::to_string(frames_[block].at.line) +
+                    " is closed: the game stops reading here and refuses the script",
+                spanOf(end));
     else
       missingStatement(open, spanOf(end));
   } else if (facts_.statements == 0) {
-    error("empty-code", "the code section holds no statement: the game's grammar refuses it", spanOf(end));
+    sink_.add("empty-code", "the code section holds no statement: the game's grammar refuses it", spanOf(end));
   }
   // The game reads nothing after this word.
   Lexer rest(text_, end.offset - (end.column - 1), end.line);
@@ -391,8 +388,9 @@ void Parser::finishAtEnd() {
     if (t.offset <= end.offset || t.kind == TokenKind::Comment || t.kind == TokenKind::LineEnd ||
         t.kind == TokenKind::Unknown)
       continue;
-    error("text-after-end",
-          "text after the code's 'end' on line " + std::to_string(end.line) + ": the game never reads it", spanOf(t));
+    sink_.add("text-after-end",
+              "text after the code's 'end' on line " + std::to_string(end.line) + ": the game never reads it",
+              spanOf(t));
     break;
   }
 }
@@ -401,14 +399,14 @@ void Parser::finishAtEof() {
   const Span at = t_.endOfText();
   for (int i = int(frames_.size()) - 1; i >= 0; --i) {
     if (frames_[i].kind == Frame::Block) {
-      error("unbalanced-brackets", "this '{' is never closed", spanOf(frames_[i].at));
+      sink_.add("unbalanced-brackets", "this '{' is never closed", spanOf(frames_[i].at));
       break;
     }
     if (i == int(frames_.size()) - 1) missingStatement(frames_[i], at);
   }
   if (facts_.statements == 0)
-    error("empty-code", "the code section holds no statement: the game's grammar refuses it", at);
-  sink_.add(Severity::Warning, "missing-end", "the code section has no closing 'end'", at);
+    sink_.add("empty-code", "the code section holds no statement: the game's grammar refuses it", at);
+  sink_.add("missing-end", "the code section has no closing 'end'", at);
 }
 
 }  // namespace

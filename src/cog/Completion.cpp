@@ -6,6 +6,7 @@
 
 #include "cog/Quoting.h"
 #include "cog/Tables.h"
+#include "cog/TablesOrder.h"
 
 namespace cog {
 
@@ -15,7 +16,6 @@ namespace {
 // and the matching stays quick whatever the text holds.
 constexpr std::size_t kLongestTyped = 128;
 
-char fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c | 0x20) : c; }
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -48,7 +48,7 @@ bool byInitials(std::string_view name, std::string_view typed) {
     for (std::size_t k = 0; k < n; ++k) {
       if (!reach[k]) continue;
       for (std::size_t m = 0; k + m < n && start + m < end; ++m) {
-        if (fold(name[start + m]) != fold(typed[k + m])) break;
+        if (tables::foldCase(name[start + m]) != tables::foldCase(typed[k + m])) break;
         next[k + m + 1] = 1;
       }
     }
@@ -68,26 +68,16 @@ bool byInitials(std::string_view name, std::string_view typed) {
 bool startsWith(std::string_view name, std::string_view typed) {
   if (typed.size() > name.size()) return false;
   for (std::size_t i = 0; i < typed.size(); ++i)
-    if (fold(name[i]) != fold(typed[i])) return false;
+    if (tables::foldCase(name[i]) != tables::foldCase(typed[i])) return false;
   return true;
 }
 
 bool contains(std::string_view name, std::string_view typed) {
   if (typed.empty()) return true;
-  const char head = fold(typed[0]);
+  const char head = tables::foldCase(typed[0]);
   for (std::size_t i = 0; i + typed.size() <= name.size(); ++i)
-    if (fold(name[i]) == head && startsWith(name.substr(i), typed)) return true;
+    if (tables::foldCase(name[i]) == head && startsWith(name.substr(i), typed)) return true;
   return false;
-}
-
-int compareNoCase(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(fold(a[i]));
-    const auto y = static_cast<unsigned char>(fold(b[i]));
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 }  // namespace
@@ -98,7 +88,7 @@ std::vector<Entry> entriesFor(WordPlace place, const ScriptIndex& index, Game ga
   // already, so that one merge orders them all.
   std::vector<Entry> script;
   std::vector<Entry> words;
-  const auto before = [](const Entry& a, const Entry& b) { return compareNoCase(a.name, b.name) < 0; };
+  const auto before = [](const Entry& a, const Entry& b) { return tables::compareNames(a.name, b.name) < 0; };
   const auto add = [](std::vector<Entry>& to, std::string_view name, EntryKind kind, std::string detail = std::string()) {
     if (!name.empty()) to.push_back(Entry{std::string(name), kind, std::move(detail)});
   };
@@ -121,7 +111,7 @@ std::vector<Entry> entriesFor(WordPlace place, const ScriptIndex& index, Game ga
       words.reserve(allVerbs().size() + allKeywords().size() + 1);
       run([&] {
         for (const VerbInfo& v : allVerbs())
-          if (findVerb(v.name, game) == &v) add(words, v.name, EntryKind::Verb);
+          if (v.in(game)) add(words, v.name, EntryKind::Verb);
       });
       run([&] {
         for (std::string_view k : allKeywords())
@@ -141,7 +131,7 @@ std::vector<Entry> entriesFor(WordPlace place, const ScriptIndex& index, Game ga
     case WordPlace::MessageName:
       run([&] {
         for (const MessageInfo& m : allMessages())
-          if (isMessage(m.name, game)) add(words, m.name, EntryKind::Message);
+          if (m.in(game)) add(words, m.name, EntryKind::Message);
       });
       break;
     case WordPlace::Extension:
@@ -157,7 +147,7 @@ std::vector<Entry> entriesFor(WordPlace place, const ScriptIndex& index, Game ga
   std::merge(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()),
              std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()), std::back_inserter(entries),
              before);
-  const auto same = [](const Entry& a, const Entry& b) { return compareNoCase(a.name, b.name) == 0; };
+  const auto same = [](const Entry& a, const Entry& b) { return tables::compareNames(a.name, b.name) == 0; };
   entries.erase(std::unique(entries.begin(), entries.end(), same), entries.end());
   return entries;
 }

@@ -1,9 +1,11 @@
 #include "cog/DiagnosticSink.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 
+#include "cog/Checks.h"
 #include "cog/Suppressions.h"
 
 namespace cog {
@@ -12,8 +14,11 @@ namespace {
 constexpr int kMostPerCheck = 200;
 }
 
-void DiagnosticSink::add(Severity severity, const char* check, std::string text, const Span& at) {
+void DiagnosticSink::add(const char* check, std::string text, const Span& at) {
   if (suppressions_ && suppressions_->hides(check, at.line)) return;
+  const CheckInfo* info = findCheck(check);
+  assert(info != nullptr && "every check the library makes is in the registry");
+  const Severity severity = info ? info->severity : Severity::Error;
   Count* count = nullptr;
   for (Count& c : counts_)
     if (std::strcmp(c.check, check) == 0) count = &c;

@@ -13,8 +13,9 @@ class Suppressions;
 
 class DiagnosticSink {
  public:
-  // `check` must outlive the sink (the checks pass string literals).
-  void add(Severity severity, const char* check, std::string text, const Span& at);
+  // `check` names a check of the registry (cog/Checks.h), which gives the
+  // finding its severity, and must outlive the sink (the checks pass string literals).
+  void add(const char* check, std::string text, const Span& at);
   // From now on, findings these hide are dropped; those already added that
   // they hide are dropped too (set it before a check can reach its limit).
   void setSuppressions(const Suppressions* suppressions);

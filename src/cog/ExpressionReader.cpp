@@ -116,15 +116,15 @@ ExpressionReader::Step ExpressionReader::operand(const Token& t, int op) {
   }
   if (op && badOperator()) return Step::Failed;
   if (op == opCode("+")) {
-    error("unsupported-operator", "a leading '+' is not part of the language: write the number alone", spanOf(t));
+    sink_.add("unsupported-operator", "a leading '+' is not part of the language: write the number alone", spanOf(t));
     return Step::Failed;
   }
   if (eof)
-    error("syntax", "the text ends inside an expression", t_.endOfText());
+    sink_.add("syntax", "the text ends inside an expression", t_.endOfText());
   else if (end)
-    error("syntax", "'end' inside an expression: the game stops reading there", spanOf(t));
+    sink_.add("syntax", "'end' inside an expression: the game stops reading there", spanOf(t));
   else
-    error("syntax", "expected a value, a name or '(' but found " + t_.describeNext(), spanOf(t));
+    sink_.add("syntax", "expected a value, a name or '(' but found " + t_.describeNext(), spanOf(t));
   return Step::Failed;
 }
 
@@ -170,7 +170,7 @@ ExpressionReader::Step ExpressionReader::operatorOrClose(const Token& t, int op)
     }
     if (op == opCode("=")) {
       if (binary_) {
-        error("assignment-target", "only a name, name[index] or a call's result can stand left of '='", spanOf(t));
+        sink_.add("assignment-target", "only a name, name[index] or a call's result can stand left of '='", spanOf(t));
         return Step::Failed;
       }
       if (lastName_ >= 0) facts_.names[lastName_].assigned = true;
@@ -219,16 +219,16 @@ ExpressionReader::Step ExpressionReader::operatorOrClose(const Token& t, int op)
 ExpressionReader::Step ExpressionReader::closeBracket(const Token& t, int op) {
   if (brackets_.empty()) {
     if (op == opCode(")")) return Step::Done;  // the caller's
-    error("unbalanced-brackets", "']' without a matching '['", spanOf(t));
+    sink_.add("unbalanced-brackets", "']' without a matching '['", spanOf(t));
     return Step::Failed;
   }
   const Bracket& top = brackets_.back();
   const char want = top.kind == '[' ? ']' : ')';
   if ((op & 0xff) != want) {
-    error("unbalanced-brackets",
-          quote(t_.text(t)) + " does not match the " + quote(t_.text(top.at)) + " on line " +
-              std::to_string(top.at.line),
-          spanOf(t));
+    sink_.add("unbalanced-brackets",
+              quote(t_.text(t)) + " does not match the " + quote(t_.text(top.at)) + " on line " +
+                  std::to_string(top.at.line),
+              spanOf(t));
     return Step::Failed;
   }
   if (top.kind == 'c') {
@@ -246,16 +246,16 @@ ExpressionReader::Step ExpressionReader::closeBracket(const Token& t, int op) {
 void ExpressionReader::reportUnclosed(const Token& t, int op) {
   const Bracket& b = brackets_.back();
   if (t_.eof() || t_.isEnd() || op == opCode(";") || op == opCode("{") || op == opCode("}") || t.line != b.at.line) {
-    error("unbalanced-brackets", quote(t_.text(b.at)) + " is not closed", spanOf(b.at));
+    sink_.add("unbalanced-brackets", quote(t_.text(b.at)) + " is not closed", spanOf(b.at));
     return;
   }
-  error("syntax",
-        std::string("expected an operator, ") +
-            (b.kind == 'c'   ? "',' or ')'"
-             : b.kind == '[' ? "']'"
-                             : "')'") +
-            " but found " + t_.describeNext(),
-        spanOf(t));
+  sink_.add("syntax",
+            std::string("expected an operator, ") +
+                (b.kind == 'c'   ? "',' or ')'"
+                 : b.kind == '[' ? "']'"
+                                 : "')'") +
+                " but found " + t_.describeNext(),
+            spanOf(t));
 }
 
 // Operators other languages have and this one has not.
@@ -282,7 +282,7 @@ bool ExpressionReader::badOperator() {
   if (!message) return false;
   Span at = spanOf(t);
   if (!next.empty()) at.length += int(next.size());
-  error("unsupported-operator", message, at);
+  sink_.add("unsupported-operator", message, at);
   return true;
 }
 

@@ -60,9 +60,6 @@ class ExpressionReader {
         return false;
     }
   }
-  void error(const char* check, std::string text, const Span& at) {
-    sink_.add(Severity::Error, check, std::move(text), at);
-  }
 
   // The argument being read by the innermost call: its first operand, then
   // anything that makes it more than that operand alone.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 
 namespace cog {
 
@@ -36,14 +37,9 @@ class LineReader {
     while (pos_ < int(text_.size())) {
       line.start = pos_;
       line.number = number_;
-      int end = pos_;
-      while (end < int(text_.size()) && text_[end] != '\n' && text_[end] != '\r') ++end;
-      line.end = end;
-      pos_ = end;
-      if (pos_ < int(text_.size())) {
-        pos_ += (text_[pos_] == '\r' && pos_ + 1 < int(text_.size()) && text_[pos_ + 1] == '\n') ? 2 : 1;
-        ++number_;
-      }
+      line.end = lineEndOf(text_, pos_);
+      if (line.end < int(text_.size())) ++number_;
+      pos_ = nextLineStart(text_, line.end);
       if (line.end == line.start || text_[line.start] == ';' || text_[line.start] == '#') continue;
       split(line, words, slashComments);
       if (!words.empty()) return true;
@@ -54,8 +50,7 @@ class LineReader {
   int position() const { return pos_; }
   int lineNumber() const { return number_; }
   Span endSpan() const {
-    int lineStart = int(text_.size());
-    while (lineStart > 0 && text_[lineStart - 1] != '\n' && text_[lineStart - 1] != '\r') --lineStart;
+    const int lineStart = lineStartOf(text_, int(text_.size()));
     return Span{int(text_.size()), 0, number_, int(text_.size()) - lineStart + 1};
   }
 
@@ -149,14 +144,11 @@ class LayoutPass {
     layout_.codeOffset = reader_.position();
     layout_.codeLine = reader_.lineNumber();
   }
-  void missing(const char* check, std::string text, const Span& at) {
-    sink_.add(Severity::Error, check, std::move(text), at);
-  }
 
   // The first line that holds words, and the flags line when it is one.
   bool firstLine() {
     if (!reader_.next(line_, words_, false)) {
-      missing("missing-symbols", "the script is empty: it needs a 'symbols' section and a 'code' section", Span{});
+      sink_.add("missing-symbols", "the script is empty: it needs a 'symbols' section and a 'code' section", Span{});
       return false;
     }
     if (!equalsNoCase(words_[0].key, "flags")) return true;
@@ -164,7 +156,7 @@ class LayoutPass {
     layout_.flags = std::string(words_[0].value);
     layout_.flagsAt = words_[0].at;
     if (reader_.next(line_, words_, false)) return true;
-    missing("missing-symbols", "no 'symbols' section after the flags line", reader_.endSpan());
+    sink_.add("missing-symbols", "no 'symbols' section after the flags line", reader_.endSpan());
     return false;
   }
 
@@ -182,28 +174,28 @@ class LayoutPass {
     const bool slashes = words_[0].key.substr(0, 2) == "//";
     const LineReader rest = reader_;
     if (firstIs("code")) {
-      missing("missing-symbols", "no 'symbols' section before 'code'", at);
+      sink_.add("missing-symbols", "no 'symbols' section before 'code'", at);
       startCode();
       return Where::Code;
     }
     if (seek("symbols")) {
-      missing("missing-symbols",
-              slashes ? "the game reads '//' here as text, not as a comment: a script must begin with 'symbols' "
-                        "(after an optional flags= line); start the remark with '#'"
-                      : "a script must begin with 'symbols' (after an optional flags= line), not '" + found + "'",
-              at);
+      sink_.add("missing-symbols",
+                slashes ? "the game reads '//' here as text, not as a comment: a script must begin with 'symbols' "
+                          "(after an optional flags= line); start the remark with '#'"
+                        : "a script must begin with 'symbols' (after an optional flags= line), not '" + found + "'",
+                at);
       layout_.hasSymbols = true;
       layout_.symbolsAt = words_[0].at;
       return Where::Symbols;
     }
     reader_ = rest;
-    missing("missing-symbols", "no 'symbols' section: a script begins with 'symbols' (after an optional flags= line)",
-            at);
+    sink_.add("missing-symbols", "no 'symbols' section: a script begins with 'symbols' (after an optional flags= line)",
+              at);
     if (seek("code")) {
       startCode();
       return Where::Code;
     }
-    missing("missing-code", "no 'code' section", reader_.endSpan());
+    sink_.add("missing-code", "no 'code' section", reader_.endSpan());
     return Where::Nowhere;
   }
 
@@ -217,34 +209,34 @@ class LayoutPass {
         return true;
       }
       if (firstIs("code")) {
-        missing("missing-symbols-end", "the symbols section has no 'end' before 'code'", words_[0].at);
+        sink_.add("missing-symbols-end", "the symbols section has no 'end' before 'code'", words_[0].at);
         startCode();
         return false;
       }
       layout_.symbols.push_back(declarationOf(words_, line_));
     }
-    missing("missing-symbols-end", "the symbols section has no 'end'", symbolsAt);
-    missing("missing-code", "no 'code' section", reader_.endSpan());
+    sink_.add("missing-symbols-end", "the symbols section has no 'end'", symbolsAt);
+    sink_.add("missing-code", "no 'code' section", reader_.endSpan());
     return false;
   }
 
   // The "code" line after the symbols' "end": only comments may stand between.
   bool codeAfterSymbols() {
     if (!reader_.next(line_, words_, false)) {
-      missing("missing-code", "no 'code' section after the symbols", reader_.endSpan());
+      sink_.add("missing-code", "no 'code' section after the symbols", reader_.endSpan());
       return false;
     }
     if (firstIs("code")) return true;
     const Span at = words_[0].at;
     const bool slashes = words_[0].key.substr(0, 2) == "//";
-    missing("text-between-sections",
-            slashes ? "the game reads '//' here as text, not as a comment: only blank lines and lines starting "
-                      "with '#' or ';' may stand between the symbols' 'end' and 'code'"
-                    : "only blank lines and comments may stand between the symbols' 'end' and 'code': the game "
-                      "refuses the script",
-            at);
+    sink_.add("text-between-sections",
+              slashes ? "the game reads '//' here as text, not as a comment: only blank lines and lines starting "
+                        "with '#' or ';' may stand between the symbols' 'end' and 'code'"
+                      : "only blank lines and comments may stand between the symbols' 'end' and 'code': the game "
+                        "refuses the script",
+              at);
     if (seek("code")) return true;
-    missing("missing-code", "no 'code' section", reader_.endSpan());
+    sink_.add("missing-code", "no 'code' section", reader_.endSpan());
     return false;
   }
 

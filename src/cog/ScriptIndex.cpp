@@ -5,14 +5,13 @@
 #include "cog/DiagnosticSink.h"
 #include "cog/LayoutReader.h"
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 #include "cog/Quoting.h"
 #include "cog/Tables.h"
 
 namespace cog {
 
 namespace {
-
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 template <typename T>
 const T* firstNamed(const std::vector<T>& rows, std::string_view name) {
@@ -34,8 +33,7 @@ ScriptIndex indexScript(std::string_view text) {
   for (const SymbolDeclaration& d : layout.symbols) {
     if (d.name.empty() || !isSymbolType(d.type)) continue;
     IndexedSymbol s{d.name, d.type, d.nameAt.offset, d.line, d.typeAt.offset - (d.typeAt.column - 1), 0};
-    s.lineEnd = s.lineStart;
-    while (s.lineEnd < int(text.size()) && !isLineEnd(text[std::size_t(s.lineEnd)])) ++s.lineEnd;
+    s.lineEnd = lineEndOf(text, s.lineStart);
     index.symbols.push_back(std::move(s));
   }
   if (!layout.hasCode) return index;

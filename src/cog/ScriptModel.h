@@ -30,12 +30,14 @@ struct ScriptModel {
   std::vector<const NameUse*> symbolUses;
   bool indexedWrites = false;  // some name[index] is assigned: any symbol may change
 
-  // By any spelling, or (symbolByKey) by lower-case name.
-  const SymbolDeclaration* symbol(std::string_view name) const;
+  // By lower-case name.
   const SymbolDeclaration* symbolByKey(const std::string& key) const {
     const auto it = symbols.find(key);
     return it == symbols.end() ? nullptr : it->second;
   }
+  // Whether the first symbol of that lower-case name is a message: a label
+  // of that name is then its handler.
+  bool declaresMessage(const std::string& key) const;
   // How the code uses a declaration's name (null when it never names it).
   const NameUse* useOf(const SymbolDeclaration& d) const {
     return symbolUses[std::size_t(&d - layout.symbols.data())];

@@ -5,22 +5,11 @@
 #include "cog/DiagnosticSink.h"
 #include "cog/LayoutReader.h"
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 
 namespace cog {
 
 namespace {
-
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-int lineStartOf(std::string_view text, int position) {
-  while (position > 0 && !isLineEnd(text[std::size_t(position - 1)])) --position;
-  return position;
-}
-
-int lineEndOf(std::string_view text, int position) {
-  while (position < int(text.size()) && !isLineEnd(text[std::size_t(position)])) ++position;
-  return position;
-}
 
 // The first "end" word lexed from the line start `from` on, before `limit`; -1 when none.
 int firstEnd(std::string_view text, int from, int limit) {
@@ -44,13 +33,7 @@ ScriptShape layoutShape(std::string_view text) {
   const Layout layout = readLayout(text, ignored);
   ScriptShape shape;
   if (layout.hasSymbols) {
-    const int afterWord = lineEndOf(text, layout.symbolsAt.offset);
-    shape.declarationsFrom = afterWord;
-    if (afterWord < int(text.size()))
-      shape.declarationsFrom += (text[std::size_t(afterWord)] == '\r' && afterWord + 1 < int(text.size()) &&
-                                 text[std::size_t(afterWord) + 1] == '\n')
-                                    ? 2
-                                    : 1;
+    shape.declarationsFrom = nextLineStart(text, lineEndOf(text, layout.symbolsAt.offset));
     if (layout.hasSymbolsEnd)
       shape.declarationsTo = lineStartOf(text, layout.symbolsEndAt.offset);
     else if (layout.hasCode)

@@ -2,6 +2,7 @@
 
 #include "cog/Checks.h"
 #include "cog/Lexer.h"
+#include "cog/Lines.h"
 #include "cog/Quoting.h"
 
 namespace cog {
@@ -11,33 +12,9 @@ namespace {
 constexpr std::string_view kMark = "cogcheck:";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool isNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
-
-// Line numbers of offsets met in increasing order: one pass over the text in all.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view text) : text_(text) {}
-  void moveTo(std::size_t offset) {
-    for (; pos_ < offset; ++pos_) {
-      const char c = text_[pos_];
-      if (c == '\n' || (c == '\r' && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != '\n'))) {
-        ++line_;
-        lineStart_ = pos_ + 1;
-      }
-    }
-  }
-  int line() const { return line_; }
-  std::size_t lineStart() const { return lineStart_; }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  std::size_t lineStart_ = 0;
-  int line_ = 1;
-};
 
 // One "cogcheck:" comment being read.
 struct Comment {
@@ -58,8 +35,7 @@ class Reader {
     std::size_t p = text_.find(kMark);
     while (p != std::string_view::npos) {
       cursor_.moveTo(p);
-      std::size_t lineEnd = p;
-      while (lineEnd < text_.size() && !isLineEnd(text_[lineEnd])) ++lineEnd;
+      const std::size_t lineEnd = lineEndOf(text_, p);
       Comment c{};
       c.end = lineEnd;
       std::size_t mark = 0;
@@ -122,7 +98,7 @@ class Reader {
     c.slashes = true;
     std::size_t mark = 0;
     if (markAfter(c, mark))
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 "the game does not read '//' as a comment outside the code section: this comment hides nothing; "
                 "start it with '#'",
                 spanAt(slashes, 2));
@@ -137,7 +113,7 @@ class Reader {
     while (q < c.end && isBlank(text_[q])) ++q;
     const bool known = word == "disable" || word == "disable-file";
     if (!known || q >= c.end || text_[q] != '=') {
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 "a cogcheck comment reads 'cogcheck: disable=NAME[,NAME...]' or "
                 "'cogcheck: disable-file=NAME[,NAME...]': this one hides nothing",
                 spanAt(p, kMark.size()));
@@ -160,14 +136,13 @@ class Reader {
     const Span where = spanAt(at, check.size());
     const CheckInfo* info = findCheck(check);
     if (check.empty())
-      sink_.add(Severity::Warning, "bad-suppression", "a check's name is missing here: this comment hides nothing",
-                where);
+      sink_.add("bad-suppression", "a check's name is missing here: this comment hides nothing", where);
     else if (!info)
-      sink_.add(Severity::Warning, "bad-suppression",
+      sink_.add("bad-suppression",
                 quote(check) + " is not a check (see torvane-cogcheck --explain): this comment hides nothing for it",
                 where);
     else if (check == "bad-suppression" || check == "too-large")
-      sink_.add(Severity::Warning, "bad-suppression", quote(check) + " findings cannot be hidden", where);
+      sink_.add("bad-suppression", quote(check) + " findings cannot be hidden", where);
     else if (line >= 0)
       out_.push_back({std::string(check), line, where});
   }
@@ -192,9 +167,7 @@ class Reader {
     int line = cursor_.line();
     std::size_t i = from;
     while (i < text_.size()) {
-      // Past this line's end.
-      if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-      ++i;
+      i = nextLineStart(text_, i);  // past this line's end
       ++line;
       const std::size_t start = i;
       while (i < text_.size() && isBlank(text_[i])) ++i;
@@ -205,7 +178,7 @@ class Reader {
         f.line = line;
         return f;
       }
-      while (i < text_.size() && !isLineEnd(text_[i])) ++i;
+      i = lineEndOf(text_, i);
     }
     f.end = text_.size();
     return f;

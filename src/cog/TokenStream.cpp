@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cog/Lines.h"
 #include "cog/Quoting.h"
 
 namespace cog {
@@ -55,14 +56,14 @@ bool TokenStream::special(const Token& t) {
     return false;
   }
   if (t.kind == TokenKind::Unknown) {
-    sink_.add(Severity::Note, "ignored-character",
+    sink_.add("ignored-character",
               "the game skips " + std::string(t.length == 1 ? "this byte" : "these bytes") +
                   ", which are not part of the language",
               spanOf(t));
     return false;
   }
   if (t.unterminated)
-    sink_.add(Severity::Error, t.kind == TokenKind::String ? "unterminated-string" : "unterminated-vector",
+    sink_.add(t.kind == TokenKind::String ? "unterminated-string" : "unterminated-vector",
               t.kind == TokenKind::String ? "this string has no closing '\"' on its line"
                                           : "this vector has no closing ' on its line",
               spanOf(t));
@@ -76,18 +77,10 @@ void TokenStream::skipBlockComment(const Token& open) {
   close = close == std::string_view::npos ? text_.size() : close + 2;
   Span at = spanOf(open);
   at.length = 2;
-  sink_.add(Severity::Error, "block-comment",
-            "'/* */' comments are not part of the language: start each comment line with # or //", at);
-  int line = open.line;
-  int lineStart = open.offset - (open.column - 1);
-  for (std::size_t i = std::size_t(open.offset); i < close; ++i) {
-    const char c = text_[i];
-    if (c == '\n' || (c == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) {
-      ++line;
-      lineStart = int(i) + 1;
-    }
-  }
-  lexer_ = Lexer(text_, int(close), line, lineStart);
+  sink_.add("block-comment", "'/* */' comments are not part of the language: start each comment line with # or //", at);
+  LineCursor lines(text_, std::size_t(open.offset), open.line, std::size_t(open.offset - (open.column - 1)));
+  lines.moveTo(close);
+  lexer_ = Lexer(text_, int(close), lines.line(), int(lines.lineStart()));
 }
 
 }  // namespace cog

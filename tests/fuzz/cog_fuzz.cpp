@@ -10,7 +10,6 @@
 // - the lexer's tokens come in order, none across a line end.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +22,7 @@
 
 namespace {
 
-void require(bool ok) {
-  if (!ok) std::abort();
-}
+using assistfuzz::require;
 
 void lexFrom(std::string_view text, std::size_t wanted) {
   // The wanted-th line start (counting CR LF, lone CR and lone LF as line ends).

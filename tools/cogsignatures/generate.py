@@ -460,8 +460,8 @@ def signature_of(functions, function, verb):
     return {"args": kinds, "cnames": cnames, "result": result_kind(walk.pushes, verb), "variable": sorted(reasons)}
 
 
-def build(folder):
-    functions = read_functions(folder, KNOWN_SWITCHES)
+def bindings(folder, functions):
+    """game -> (verb name -> function) for every game, and the patch block's message names."""
     for registrar in REGISTRARS:
         if registrar not in functions:
             fail("no registrar " + registrar)
@@ -474,6 +474,12 @@ def build(folder):
     patch_verbs, patch_messages = unofficial_patch_block(folder)
     bound["jkup"] = dict(bound["jk"])
     bound["jkup"].update(patch_verbs)
+    return bound, patch_messages
+
+
+def build(folder):
+    functions = read_functions(folder, KNOWN_SWITCHES)
+    bound, patch_messages = bindings(folder, functions)
     spellings = read_spellings()
     names = usenames.read(os.path.join(HERE, "usenames.txt"), fail)
 
@@ -555,9 +561,7 @@ def emit(rows, spellings, names):
 def show(folder, verb):
     """How one verb's signature was read: its function in each game and each pop, for checking by hand."""
     functions = read_functions(folder, KNOWN_SWITCHES)
-    bound = {"jk": registrations(functions, "jk"), "mots": registrations(functions, "mots")}
-    bound["jkup"] = dict(bound["jk"])
-    bound["jkup"].update(unofficial_patch_block(folder)[0])
+    bound = bindings(folder, functions)[0]
     for game in GAMES:
         function = bound[game].get(verb.lower())
         if not function:
