@@ -169,10 +169,7 @@ namespace {
 // The choices changed: kept, and shown by every open document and menu.
 void choicesChanged(CogEditing& cog) {
   SaveCogChoices(cog.program.settings(), cog.choices);
-  for (DocumentWindow* document : OpenDocuments(cog.program)) {
-    ApplyCogColours(cog, *document);
-    cog.ApplyAssist(*document);
-  }
+  for (DocumentWindow* document : OpenDocuments(cog.program)) cog.ApplyChoices(*document);
   RefreshCogMenus(cog);
 }
 }  // namespace
