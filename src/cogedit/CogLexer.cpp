@@ -93,7 +93,6 @@ void CogLexer::setDocumentFont(const QFont& font) {
 void CogLexer::restyleAll() {
   styledTo_ = 0;
   dirtyFrom_ = dirtyTo_ = -1;
-  if (editor()) shape_ = cog::shapeOf(text());
   if (QsciScintilla* box = editor()) {
     box->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
     box->viewport()->update();
