@@ -8,6 +8,7 @@
 #include "cog/Lexer.h"
 #include "cog/Tables.h"
 #include "cogedit/CogColours.h"
+#include "cogedit/TextAccess.h"
 
 namespace {
 constexpr int kInsert = QsciScintillaBase::SC_MOD_INSERTTEXT;
@@ -72,7 +73,7 @@ void CogLexer::setEditor(QsciScintilla* editor) {
   QsciLexerCustom::setEditor(editor);
   styledTo_ = 0;
   dirtyFrom_ = dirtyTo_ = -1;
-  shape_ = editor ? cog::shapeOf(text()) : cog::ScriptShape();
+  shape_ = editor ? cog::shapeOf(TextOf(*editor)) : cog::ScriptShape();
   if (editor)
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length) { textModified(position, type, text, length); });
@@ -97,11 +98,6 @@ void CogLexer::restyleAll() {
     box->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
     box->viewport()->update();
   }
-}
-
-std::string_view CogLexer::text() const {
-  const auto* bytes = static_cast<const char*>(editor()->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  return std::string_view(bytes, std::size_t(documentLength()));
 }
 
 // Styles from the line holding `position` on are stale: the control is told
@@ -147,7 +143,8 @@ void CogLexer::textModified(int position, int type, const char*, int length) {
   // Where the dead text begins may have moved by more than the edit did:
   // the lines between its old and new place change colour.
   const int deadBefore = shape_.deadFrom < 0 ? -1 : moved(shape_.deadFrom);
-  shape_ = cog::shapeAfterEdit(shape_, text(), position, (type & kInsert) ? length : 0, (type & kDelete) ? length : 0);
+  shape_ = cog::shapeAfterEdit(shape_, TextOf(*editor()), position, (type & kInsert) ? length : 0,
+                               (type & kDelete) ? length : 0);
   if (shape_.deadFrom != deadBefore) {
     const int end = documentLength();
     restyleFrom(std::min(deadBefore < 0 ? end : deadBefore, shape_.deadFrom < 0 ? end : shape_.deadFrom));
