@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include "cog/CallTipText.h"
 #include "cog/Completion.h"
