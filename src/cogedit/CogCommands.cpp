@@ -11,6 +11,7 @@
 #include "cogedit/CogMenu.h"
 #include "cogedit/ProblemMarks.h"
 #include "cogedit/TextAccess.h"
+#include "cogedit/TextEdit.h"
 #include "cogedit/frmCogOutline.h"
 #include "cogedit/frmCogResults.h"
 #include "controls/TextBox.h"
@@ -51,10 +52,9 @@ void watchChecked(CogEditing& cog, DocumentWindow& document) {
   TextBox* box = document.Text1;
   cog.watchText = QObject::connect(
       box, &QsciScintillaBase::SCN_MODIFIED, c, [c, box](int position, int type, const char*, int length) {
-        const bool insert = type & QsciScintillaBase::SC_MOD_INSERTTEXT;
-        const bool remove = type & QsciScintillaBase::SC_MOD_DELETETEXT;
-        if (!insert && !remove) return;
-        c->results.edits.push_back({position, insert ? length : 0, remove ? length : 0});
+        const std::optional<TextEdit> edit = editOf(type, position, length);
+        if (!edit) return;
+        c->results.edits.push_back(*edit);
         if (c->results.textChanged) return;
         c->results.textChanged = true;
         ClearProblemMarks(*box);
