@@ -139,15 +139,14 @@ void ApplyCogColours(CogEditing& cog, DocumentWindow& document) {
   if (wanted && lexer) {
     lexer->setGame(cog.choices.game);
   } else if (wanted) {
-    box->setLexer(new CogLexer(cog.choices.game, box->font(), box));
+    box->setLexer(new CogLexer(cog.choices.game, drawnFont(box->font()), box));
     box->setCaretForegroundColor(cogColour(CogStyle::Plain));
   } else if (lexer) {
     // Back to the plain text box exactly: its face, paper, ink and caret.
     box->setLexer(nullptr);
     delete lexer;
     box->SendScintilla(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
-    const QFont face = box->font();
-    box->setFont(face);
+    box->UseFont(box->font());
     box->setPaper(documentPaper());
     box->setColor(box->palette().color(QPalette::WindowText));
     box->setCaretForegroundColor(box->palette().color(QPalette::WindowText));
@@ -162,7 +161,7 @@ void KeepCogFont(DocumentWindow& document, const QString& family) {
   QFont face = document.Text1->font();
   face.setFamily(family);
   document.Text1->QWidget::setFont(face);
-  lexer->setDocumentFont(face);
+  lexer->setDocumentFont(drawnFont(face));
 }
 
 namespace {
