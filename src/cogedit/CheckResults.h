@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cog/Diagnostic.h"
+#include "cogedit/TextEdit.h"
 #include "workspace/DocumentWindow.h"
 
 struct CheckResults {
@@ -15,11 +16,7 @@ struct CheckResults {
   bool checked = false;           // false until the first check
   bool textChanged = false;       // edited since the check
 
-  struct Edit {
-    int position;
-    int inserted;
-    int deleted;
-  };
+  using Edit = TextEdit;
   std::vector<Edit> edits;  // since the check, in order
 
   // Where a byte offset of the checked text is in the text as it is now.

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include "cog/CallTipText.h"
 #include "cog/Completion.h"
@@ -13,6 +12,7 @@
 #include "cogedit/CompletionPopup.h"
 #include "cogedit/SignatureFormat.h"
 #include "cogedit/TextAccess.h"
+#include "cogedit/TextEdit.h"
 #include "cogedit/TipWindow.h"
 #include "controls/TextBox.h"
 #include "platform/Codepage1252.h"
@@ -114,11 +114,10 @@ const cog::ScriptIndex& CogAssist::index() {
 }
 
 void CogAssist::textModified(int position, int type, int length) {
-  const bool insert = type & QsciScintillaBase::SC_MOD_INSERTTEXT;
-  const bool remove = type & QsciScintillaBase::SC_MOD_DELETETEXT;
-  if (!insert && !remove) return;
+  const std::optional<TextEdit> edit = editOf(type, position, length);
+  if (!edit) return;
   ++revision_;
-  shape_ = cog::shapeAfterEdit(shape_, TextOf(*box_), position, insert ? length : 0, remove ? length : 0);
+  shape_ = cog::shapeAfterEdit(shape_, TextOf(*box_), edit->position, edit->inserted, edit->deleted);
 }
 
 // The keys the list and the tip take while they show; everything else

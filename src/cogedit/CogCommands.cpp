@@ -11,6 +11,7 @@
 #include "cogedit/CogMenu.h"
 #include "cogedit/ProblemMarks.h"
 #include "cogedit/TextAccess.h"
+#include "cogedit/TextEdit.h"
 #include "cogedit/frmCogOutline.h"
 #include "cogedit/frmCogResults.h"
 #include "controls/TextBox.h"
@@ -51,10 +52,9 @@ void watchChecked(CogEditing& cog, DocumentWindow& document) {
   TextBox* box = document.Text1;
   cog.watchText = QObject::connect(
       box, &QsciScintillaBase::SCN_MODIFIED, c, [c, box](int position, int type, const char*, int length) {
-        const bool insert = type & QsciScintillaBase::SC_MOD_INSERTTEXT;
-        const bool remove = type & QsciScintillaBase::SC_MOD_DELETETEXT;
-        if (!insert && !remove) return;
-        c->results.edits.push_back({position, insert ? length : 0, remove ? length : 0});
+        const std::optional<TextEdit> edit = editOf(type, position, length);
+        if (!edit) return;
+        c->results.edits.push_back(*edit);
         if (c->results.textChanged) return;
         c->results.textChanged = true;
         ClearProblemMarks(*box);
@@ -139,15 +139,14 @@ void ApplyCogColours(CogEditing& cog, DocumentWindow& document) {
   if (wanted && lexer) {
     lexer->setGame(cog.choices.game);
   } else if (wanted) {
-    box->setLexer(new CogLexer(cog.choices.game, box->font(), box));
+    box->setLexer(new CogLexer(cog.choices.game, drawnFont(box->font()), box));
     box->setCaretForegroundColor(cogColour(CogStyle::Plain));
   } else if (lexer) {
     // Back to the plain text box exactly: its face, paper, ink and caret.
     box->setLexer(nullptr);
     delete lexer;
     box->SendScintilla(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
-    const QFont face = box->font();
-    box->setFont(face);
+    box->UseFont(box->font());
     box->setPaper(documentPaper());
     box->setColor(box->palette().color(QPalette::WindowText));
     box->setCaretForegroundColor(box->palette().color(QPalette::WindowText));
@@ -162,17 +161,14 @@ void KeepCogFont(DocumentWindow& document, const QString& family) {
   QFont face = document.Text1->font();
   face.setFamily(family);
   document.Text1->QWidget::setFont(face);
-  lexer->setDocumentFont(face);
+  lexer->setDocumentFont(drawnFont(face));
 }
 
 namespace {
 // The choices changed: kept, and shown by every open document and menu.
 void choicesChanged(CogEditing& cog) {
   SaveCogChoices(cog.program.settings(), cog.choices);
-  for (DocumentWindow* document : OpenDocuments(cog.program)) {
-    ApplyCogColours(cog, *document);
-    cog.ApplyAssist(*document);
-  }
+  for (DocumentWindow* document : OpenDocuments(cog.program)) cog.ApplyChoices(*document);
   RefreshCogMenus(cog);
 }
 }  // namespace

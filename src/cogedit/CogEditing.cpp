@@ -13,10 +13,7 @@ CogEditing::CogEditing(Program& program) : program(program), choices(LoadCogChoi
   DocumentEvents& events = program.events;
   connect(&events, &DocumentEvents::Created, this, &CogEditing::documentCreated);
   // A new name may make a document a COG script, or no longer one.
-  connect(&events, &DocumentEvents::CaptionChanged, this, [this](DocumentWindow& document) {
-    ApplyCogColours(*this, document);
-    ApplyAssist(document);
-  });
+  connect(&events, &DocumentEvents::CaptionChanged, this, &CogEditing::ApplyChoices);
   // Before the window and its text box go.
   connect(&events, &DocumentEvents::Closed, this, [this](DocumentWindow& document) { dropAssist(&document); });
 }
@@ -34,6 +31,8 @@ void CogEditing::documentCreated(DocumentWindow& document) {
   menus_.insert(&document, items);
   const DocumentWindow* key = &document;
   connect(items->menu, &QObject::destroyed, this, [this, key] { delete menus_.take(key); });
+  // Once per document, however often Assist comes and goes.
+  connect(&document, &QObject::destroyed, this, [this, key] { dropAssist(key); });
   // The user's font choice has to reach the colouring's styles too.
   connect(document.Text1, &TextBox::FontNameChanged, this,
           [this, &document](const QString& family) { KeepCogFont(document, family); });
@@ -47,8 +46,11 @@ void CogEditing::ApplyAssist(DocumentWindow& document) {
     return;
   }
   assists_.insert(&document, new CogAssist(*this, document));
-  const DocumentWindow* key = &document;
-  connect(&document, &QObject::destroyed, this, [this, key] { dropAssist(key); });
+}
+
+void CogEditing::ApplyChoices(DocumentWindow& document) {
+  ApplyCogColours(*this, document);
+  ApplyAssist(document);
 }
 
 void CogEditing::dropAssist(const DocumentWindow* document) { delete assists_.take(document); }

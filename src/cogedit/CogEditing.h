@@ -33,6 +33,8 @@ class CogEditing : public QObject {
   CogAssist* AssistOf(const DocumentWindow& document) const { return assists_.value(&document); }
   // Gives the document its help, or takes it away, as the choices and its name say.
   void ApplyAssist(DocumentWindow& document);
+  // Its colouring and its help, as the choices and its name say.
+  void ApplyChoices(DocumentWindow& document);
 
   Program& program;
   CogChoices choices;

@@ -6,6 +6,7 @@
 #include "cogedit/CogCommands.h"
 #include "cogedit/CogEditing.h"
 #include "cogedit/TextAccess.h"
+#include "cogedit/TextEdit.h"
 #include "controls/TextBox.h"
 #include "platform/Codepage1252.h"
 #include "workspace/Frame.h"
@@ -65,15 +66,10 @@ void JumpHistory::push(int position) {
 
 int JumpHistory::pop() { return places_.isEmpty() ? -1 : places_.takeLast(); }
 
-// A place moves with the text before it; one inside deleted text goes to where the deletion was.
 void JumpHistory::textModified(int position, int type, int length) {
-  const bool insert = type & QsciScintillaBase::SC_MOD_INSERTTEXT;
-  const bool remove = type & QsciScintillaBase::SC_MOD_DELETETEXT;
-  if (!insert && !remove) return;
-  for (int& place : places_) {
-    if (insert && place >= position) place += length;
-    if (remove && place > position) place = place >= position + length ? place - length : position;
-  }
+  const std::optional<TextEdit> edit = editOf(type, position, length);
+  if (!edit) return;
+  for (int& place : places_) place = followEdit(place, *edit);
 }
 
 void GoToDefinition(CogEditing& cog, DocumentWindow& document) {

@@ -8,11 +8,10 @@
 #include "cog/Lexer.h"
 #include "cog/Tables.h"
 #include "cogedit/CogColours.h"
+#include "cogedit/TextAccess.h"
+#include "cogedit/TextEdit.h"
 
 namespace {
-constexpr int kInsert = QsciScintillaBase::SC_MOD_INSERTTEXT;
-constexpr int kDelete = QsciScintillaBase::SC_MOD_DELETETEXT;
-
 // What a name is, from the tables; `firstOnLine` and `declaration` tell a
 // symbol line of the symbols section (`thing door linkid=1 local`).
 CogStyle nameStyle(std::string_view name, cog::Game game, bool firstOnLine, bool declaration) {
@@ -72,7 +71,7 @@ void CogLexer::setEditor(QsciScintilla* editor) {
   QsciLexerCustom::setEditor(editor);
   styledTo_ = 0;
   dirtyFrom_ = dirtyTo_ = -1;
-  shape_ = editor ? cog::shapeOf(text()) : cog::ScriptShape();
+  shape_ = editor ? cog::shapeOf(TextOf(*editor)) : cog::ScriptShape();
   if (editor)
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length) { textModified(position, type, text, length); });
@@ -93,16 +92,10 @@ void CogLexer::setDocumentFont(const QFont& font) {
 void CogLexer::restyleAll() {
   styledTo_ = 0;
   dirtyFrom_ = dirtyTo_ = -1;
-  if (editor()) shape_ = cog::shapeOf(text());
   if (QsciScintilla* box = editor()) {
     box->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
     box->viewport()->update();
   }
-}
-
-std::string_view CogLexer::text() const {
-  const auto* bytes = static_cast<const char*>(editor()->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  return std::string_view(bytes, std::size_t(documentLength()));
 }
 
 // Styles from the line holding `position` on are stale: the control is told
@@ -130,14 +123,15 @@ int CogLexer::lineStart(int line) const {
 // Keeps styledTo_ and the edited range in step with the text: an insert
 // moves what follows it, a delete pulls it back.
 void CogLexer::textModified(int position, int type, const char*, int length) {
-  if (!(type & (kInsert | kDelete))) return;
+  const std::optional<TextEdit> edit = editOf(type, position, length);
+  if (!edit) return;
+  // What ends or begins right at an insert stays before it.
   const auto moved = [&](int at) {
-    if (type & kInsert) return at > position ? at + length : at;
-    if (at >= position + length) return at - length;
-    return std::min(at, position);
+    if (edit->inserted > 0) return at > position ? at + edit->inserted : at;
+    return followEdit(at, *edit);
   };
-  if (styledTo_ > position || (type & kDelete)) styledTo_ = moved(styledTo_);
-  const int editEnd = (type & kInsert) ? position + length : position;
+  if (styledTo_ > position || edit->deleted > 0) styledTo_ = moved(styledTo_);
+  const int editEnd = position + edit->inserted;
   if (dirtyFrom_ < 0) {
     dirtyFrom_ = position;
     dirtyTo_ = editEnd;
@@ -148,7 +142,7 @@ void CogLexer::textModified(int position, int type, const char*, int length) {
   // Where the dead text begins may have moved by more than the edit did:
   // the lines between its old and new place change colour.
   const int deadBefore = shape_.deadFrom < 0 ? -1 : moved(shape_.deadFrom);
-  shape_ = cog::shapeAfterEdit(shape_, text(), position, (type & kInsert) ? length : 0, (type & kDelete) ? length : 0);
+  shape_ = cog::shapeAfterEdit(shape_, TextOf(*editor()), position, edit->inserted, edit->deleted);
   if (shape_.deadFrom != deadBefore) {
     const int end = documentLength();
     restyleFrom(std::min(deadBefore < 0 ? end : deadBefore, shape_.deadFrom < 0 ? end : shape_.deadFrom));

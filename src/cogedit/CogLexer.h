@@ -38,7 +38,6 @@ class CogLexer : public QsciLexerCustom {
   void styleLines(int firstLine, int lastLine);
   void restyleAll();
   void restyleFrom(int position);
-  std::string_view text() const;
   int lineOf(int position) const;
   int lineStart(int line) const;
   int documentLength() const;

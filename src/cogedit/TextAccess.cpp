@@ -4,9 +4,9 @@
 
 #include "controls/TextBox.h"
 
-std::string_view TextOf(TextBox& box) {
+std::string_view TextOf(const QsciScintilla& box) {
   const auto* bytes = static_cast<const char*>(box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  return std::string_view(bytes, std::size_t(box.Length()));
+  return std::string_view(bytes, std::size_t(box.SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
 }
 
 void BringIntoView(TextBox& box, int start, int end) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "controls/TextBox.h"
+#include "platform/FontFaces.h"
 
 namespace {
 constexpr qreal kDesignedDotsPerInch = 96.0;
@@ -43,8 +44,11 @@ QFont haettenschweiler(qreal points) {
   font.setPixelSize(pixelsForPoints(points));
   font.setWeight(QFont::Weight(800));
   // The designed face is far narrower than any stand-in; narrowing the
-  // stand-in keeps each text inside the box drawn for it.
-  if (QFontInfo(font).family() != font.family()) font.setStretch(70);
+  // stand-in keeps each text inside the box drawn for it. Only where no
+  // registered stand-in is installed does the font system have to be asked.
+  QString drawn = drawnFace(font);
+  if (drawn.isEmpty()) drawn = QFontInfo(font).family();
+  if (drawn != font.family()) font.setStretch(70);
   return font;
 }
 

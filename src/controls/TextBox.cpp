@@ -25,19 +25,13 @@ QFont documentFont() {
   return font;
 }
 
-namespace {
-// Scintilla draws in the installed stand-in of a missing face straight away: given the
-// missing face's name, Qt would search every installed face for it first, at every start.
-// The widget's own font keeps the designed face, the one the program names.
-void drawInInstalledFace(TextBox& box) {
-  const QString face = drawnFace(box.font());
-  if (face.isEmpty() || face == box.font().family()) return;
-  const QByteArray name = face.toLatin1();
-  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(QsciScintillaBase::STYLE_DEFAULT),
-                    name.constData());
-  box.SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, uintptr_t{0}, name.constData());
+QFont drawnFont(const QFont& font) {
+  const QString face = drawnFace(font);
+  if (face.isEmpty() || face == font.family()) return font;
+  QFont drawn = font;
+  drawn.setFamily(face);
+  return drawn;
 }
-}  // namespace
 
 TextBox::TextBox(QWidget* parent) : QsciScintilla(parent) {
   setUtf8(false);
@@ -58,8 +52,7 @@ TextBox::TextBox(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETMARGINLEFT, 0UL, 1L);
   SendScintilla(SCI_SETMARGINRIGHT, 0UL, 1L);
 
-  setFont(documentFont());
-  drawInInstalledFace(*this);
+  UseFont(documentFont());
   setPaper(QColor(0, 0, 255));
   setColor(QApplication::palette().color(QPalette::WindowText));
   setCaretForegroundColor(QApplication::palette().color(QPalette::WindowText));
@@ -131,6 +124,11 @@ void TextBox::SetSelText(const QByteArray& text) {
 }
 
 QString TextBox::FontName() const { return font().family(); }
+
+void TextBox::UseFont(QFont font) {
+  setFont(drawnFont(font));
+  QWidget::setFont(font);
+}
 
 void TextBox::SetFontName(const QString& name) {
   QFont f = font();

@@ -22,6 +22,10 @@ class TextBox : public QsciScintilla {
 
   QString FontName() const;
   void SetFontName(const QString& name);
+  // The text in `font` while there is no lexer: the widget's font is `font`
+  // (what FontName reads), Scintilla draws in drawnFont(font). A copy, as
+  // font() itself may be passed, which the first step changes.
+  void UseFont(QFont font);
 
  signals:
   void Change();
@@ -42,3 +46,9 @@ class TextBox : public QsciScintilla {
 
 // The face every document starts with, and the font it makes.
 QFont documentFont();
+
+// The font to hand Scintilla for `font`: a missing face's installed stand-in
+// named straight away, since given the missing face's name Qt would first
+// search every installed face for it (at every start, for the document's
+// face). The program itself keeps naming the designed face.
+QFont drawnFont(const QFont& font);

@@ -14,10 +14,11 @@ QImage corner24(const QByteArray& bmp, const QSize& size) {
   const std::optional<BitmapHeader> header =
       readBitmapHeader(reinterpret_cast<const uchar*>(bmp.constData()), bmp.size());
   if (!header) return {};
-  const auto [dataOffset, headerSize, width, height, bits, compression] = *header;
+  const quint32 dataOffset = header->dataOffset;
+  const auto [headerSize, width, height, bits, compression, coloursUsed] = header->info;
   if (bits != 24 || compression != 0 || width <= 0 || height == 0) return {};
   const qint64 rows = height < 0 ? -qint64(height) : height;
-  const qint64 stride = (qint64(width) * 3 + 3) & ~qint64(3);
+  const qint64 stride = rowBytes(width, 24);
   if (qint64(dataOffset) + stride * rows > bmp.size()) return {};
 
   const int w = qMin<qint64>(size.width(), width), h = qMin<qint64>(size.height(), rows);

@@ -5,13 +5,14 @@
 #include "resources/BitmapHeader.h"
 
 QImage inPlaceBitmap(const uchar* bytes, qint64 size) {
-  constexpr int kFileHeader = 14, kLargest = 1 << 15;
+  constexpr int kLargest = 1 << 15;
   const std::optional<BitmapHeader> header = readBitmapHeader(bytes, size);
   if (!header) return {};
-  const auto [dataOffset, headerSize, width, height, bits, compression] = *header;
+  const quint32 dataOffset = header->dataOffset;
+  const auto [headerSize, width, height, bits, compression, coloursUsed] = header->info;
   // Top row first (a negative height), so that the rows run as QImage's do.
   if (bits != 32 || compression != 0 || width <= 0 || width > kLargest || height >= 0 || height < -kLargest) return {};
-  const qint64 stride = qint64(width) * 4;
+  const qint64 stride = rowBytes(width, 32);
   if (qint64(dataOffset) < kFileHeader + qint64(headerSize) || qint64(dataOffset) + stride * -qint64(height) > size)
     return {};
   const uchar* rows = bytes + dataOffset;

@@ -4,18 +4,17 @@
 
 namespace {
 
-constexpr int kInfoHeader = 40;
-
-qsizetype rowBytes(int width, int bits) { return (qsizetype(width) * bits + 31) / 32 * 4; }
+const uchar* bytesOf(const QByteArray& file) { return reinterpret_cast<const uchar*>(file.constData()); }
 
 // The colour indices of a 4- or 8-bit pixel row.
 int indexAt(const uchar* row, int x, int bits) {
   return bits == 8 ? row[x] : (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
 }
 
-// Palette pixels, bottom row first, of a bitmap whose info header is at `header`: the colours
-// (their alpha 255), or a null image when the header or the data is not of the kind read here.
-// `height` is the picture's own (an icon's header counts the mask rows too).
+// Palette pixels, bottom row first, of a bitmap with the information header `info`, its palette
+// at `paletteAt` and its rows at `dataAt` (-1: right after the palette): the colours (their
+// alpha 255); false when the header or the data is not of the kind read here. `height` is
+// the picture's own (an icon's header counts the mask rows too).
 struct PaletteRows {
   QList<QRgb> palette;
   const uchar* rows = nullptr;
@@ -23,17 +22,15 @@ struct PaletteRows {
   qsizetype stride = 0;
 };
 
-bool readPaletteRows(const QByteArray& file, qsizetype header, qsizetype dataAt, int height, PaletteRows& out) {
-  if (header < 0 || file.size() < header + kInfoHeader || littleAt<quint32>(file, header) != kInfoHeader) return false;
-  const qint32 width = littleAt<qint32>(file, header + 4);
-  const quint16 bits = littleAt<quint16>(file, header + 14);
-  const quint32 compression = littleAt<quint32>(file, header + 16);
-  const quint32 used = littleAt<quint32>(file, header + 32);
-  if ((bits != 4 && bits != 8) || compression != 0 || width <= 0 || width > 256 || height <= 0 || height > 256)
+bool readPaletteRows(const QByteArray& file, const BitmapInfo& info, qsizetype paletteAt, qsizetype dataAt, int height,
+                     PaletteRows& out) {
+  const qint32 width = info.width;
+  const quint16 bits = info.bits;
+  if (info.headerSize != kInfoHeader) return false;
+  if ((bits != 4 && bits != 8) || info.compression != 0 || width <= 0 || width > 256 || height <= 0 || height > 256)
     return false;
-  const quint32 colours = used ? used : 1u << bits;
+  const quint32 colours = info.coloursUsed ? info.coloursUsed : 1u << bits;
   if (colours > (1u << bits)) return false;
-  const qsizetype paletteAt = header + kInfoHeader;
   if (dataAt < 0) dataAt = paletteAt + 4 * qsizetype(colours);
   const qsizetype stride = rowBytes(width, bits);
   if (file.size() < paletteAt + 4 * qsizetype(colours) || dataAt < paletteAt + 4 * qsizetype(colours) ||
@@ -41,10 +38,10 @@ bool readPaletteRows(const QByteArray& file, qsizetype header, qsizetype dataAt,
     return false;
   out.palette.clear();
   for (quint32 i = 0; i < colours; ++i) {
-    const auto* c = reinterpret_cast<const uchar*>(file.constData()) + paletteAt + 4 * i;
+    const uchar* c = bytesOf(file) + paletteAt + 4 * i;
     out.palette.append(qRgb(c[2], c[1], c[0]));
   }
-  out.rows = reinterpret_cast<const uchar*>(file.constData()) + dataAt;
+  out.rows = bytesOf(file) + dataAt;
   out.width = width;
   out.height = height;
   out.bits = bits;
@@ -74,14 +71,15 @@ QImage iconImage(const QByteArray& ico, int entry) {
   const int width = uchar(ico[at]) ? uchar(ico[at]) : 256;
   const int height = uchar(ico[at + 1]) ? uchar(ico[at + 1]) : 256;
   const quint32 offset = littleAt<quint32>(ico, at + 12);
+  const std::optional<BitmapInfo> info = readBitmapInfo(bytesOf(ico), ico.size(), offset);
   PaletteRows colours;
-  if (!readPaletteRows(ico, offset, -1, height, colours) || colours.width != width ||
-      littleAt<qint32>(ico, offset + 8) != 2 * height)
+  if (!info || !readPaletteRows(ico, *info, offset + kInfoHeader, -1, height, colours) || colours.width != width ||
+      info->height != 2 * height)
     return {};
   // The mask follows the colour rows: one bit a pixel, set where the picture is see-through.
   const qsizetype maskStride = rowBytes(width, 1);
   const uchar* mask = colours.rows + colours.stride * height;
-  if (mask + maskStride * height > reinterpret_cast<const uchar*>(ico.constData()) + ico.size()) return {};
+  if (mask + maskStride * height > bytesOf(ico) + ico.size()) return {};
   return picture(colours, QImage::Format_ARGB32_Premultiplied, [&](int x, int y, QRgb c) {
     const uchar bits = mask[(height - 1 - y) * maskStride + x / 8];
     return (bits & (0x80 >> (x % 8))) ? QRgb(0) : c;
@@ -91,10 +89,11 @@ QImage iconImage(const QByteArray& ico, int entry) {
 }  // namespace
 
 QImage decodePaletteBitmap(const QByteArray& bmp) {
-  if (bmp.size() < 14 + kInfoHeader || !bmp.startsWith("BM")) return {};
-  const qint32 height = littleAt<qint32>(bmp, 22);
+  const std::optional<BitmapHeader> header = readBitmapHeader(bytesOf(bmp), bmp.size());
+  if (!header) return {};
   PaletteRows rows;
-  if (!readPaletteRows(bmp, 14, littleAt<quint32>(bmp, 10), height, rows)) return {};  // bottom row first only
+  if (!readPaletteRows(bmp, header->info, kFileHeader + kInfoHeader, header->dataOffset, header->info.height, rows))
+    return {};  // bottom row first only
   return picture(rows, QImage::Format_RGB32, [](int, int, QRgb c) { return c; });
 }
 
