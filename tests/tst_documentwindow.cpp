@@ -22,6 +22,7 @@ class DocumentWindowTest : public QObject {
   void windowListNamesEveryDocument();
   void arrangeCascadeAndTile();
   void editKeysBelongToTheActiveDocumentsMenu();
+  void closeKeysCloseTheActiveDocument();
 };
 
 static QStringList captions(const QList<QAction*>& actions) {
@@ -190,6 +191,29 @@ void DocumentWindowTest::editKeysBelongToTheActiveDocumentsMenu() {
     QCOMPARE(mine.count(), 1);
     QCOMPARE(other.count(), 0);
   }
+}
+
+void DocumentWindowTest::closeKeysCloseTheActiveDocument() {
+  const QKeySequence close = QKeySequence(QKeySequence::Close);
+  if (close.isEmpty()) QSKIP("this platform has no key for closing a window");
+  TestEnv env;
+  CreateNewDocument(*env.program);
+  CreateNewDocument(*env.program);
+  env.frame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
+  // The first document has been in the background while the others were made and shown.
+  frmNotePad* one = env.doc(1);
+  env.frame->Activate(*one);
+  env.frame->Activate(*env.doc(3));
+  env.frame->Activate(*one);
+  one->Text1->setFocus();
+  auto* frame = qobject_cast<QMdiSubWindow*>(one->parentWidget());
+  QCOMPARE(frame->systemMenu()->actions().constLast()->shortcut(), close);  // as its window menu shows it
+  QTest::keySequence(one->Text1, close);
+  QCoreApplication::processEvents();
+  QVERIFY(!env.doc(1));
+  QVERIFY(env.doc(2));
+  QVERIFY(env.doc(3));
 }
 
 QTEST_MAIN(DocumentWindowTest)

@@ -1,6 +1,8 @@
 #include "windows/DocumentFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QWindowStateChangeEvent>
 
 #include "windows/ClientArea.h"
@@ -8,6 +10,7 @@
 DocumentFrame::DocumentFrame(ClientArea& area, QWidget* document, int serial)
     : QMdiSubWindow(area.viewport()), area_(area), serial_(serial) {
   setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* a : systemMenu()->actions()) keys_.add(a);
   setWidget(document);
 }
 

@@ -7,6 +7,8 @@
 // hands it over first.
 #include <QMdiSubWindow>
 
+#include "controls/DormantKeys.h"
+
 class ClientArea;
 
 class DocumentFrame : public QMdiSubWindow {
@@ -33,6 +35,9 @@ class DocumentFrame : public QMdiSubWindow {
   // counts a maximized window as occupying when it places a new one.
   QRect normalPlace() const { return normalPlace_; }
 
+  // Close's keys in its system menu, which fire only while the focus is inside it.
+  void setKeysAwake(bool awake) { keys_.setAwake(awake); }
+
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,4 +57,5 @@ class DocumentFrame : public QMdiSubWindow {
   bool showingInactive_ = false;
   bool covered_ = false;
   QRect normalPlace_;
+  DormantKeys keys_;
 };

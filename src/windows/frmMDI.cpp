@@ -157,6 +157,9 @@ void frmMDI::UpdateMenuBar() {
   menuBar()->clear();
   for (QMenu* m : wanted) menuBar()->addMenu(m);
   shown_ = wanted;
+  if (shownDocument_) shownDocument_->SetKeysAwake(false);
+  shownDocument_ = static_cast<frmNotePad*>(doc);
+  if (shownDocument_) shownDocument_->SetKeysAwake(true);
 }
 
 void frmMDI::Arrange(int mode) {

@@ -3,6 +3,7 @@
 // windows, and the status bar. It shows its own menu bar only while no
 // document window is open; otherwise the active document's.
 #include <QList>
+#include <QPointer>
 
 #include "workspace/Frame.h"
 
@@ -72,5 +73,6 @@ class frmMDI : public Frame {
   ClientArea* mdi_ = nullptr;
   QList<QMenu*> menus_;
   QList<QMenu*> shown_;
+  QPointer<frmNotePad> shownDocument_;  // whose menus those are
   bool destroying_ = false;
 };

@@ -13,6 +13,7 @@
 #include "recent/RecentFiles.h"
 #include "recent/RecentMenuItems.h"
 #include "resources/Pictures.h"
+#include "windows/DocumentFrame.h"
 #include "windows/Form1.h"
 #include "windows/Toolbar.h"
 #include "windows/frmAbout1.h"
@@ -40,6 +41,11 @@ frmNotePad::~frmNotePad() { qDeleteAll(menus_); }
 void frmNotePad::setCaption(const QString& caption) {
   setWindowTitle(caption);
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setWindowTitle(caption);
+}
+
+void frmNotePad::SetKeysAwake(bool awake) {
+  keys_.setAwake(awake);
+  if (auto* frame = qobject_cast<DocumentFrame*>(parentWidget())) frame->setKeysAwake(awake);
 }
 
 void frmNotePad::AddMenu(QMenu* menu) {
@@ -75,6 +81,7 @@ void frmNotePad::buildMenus() {
   mnuEditPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   mnuEditDelete = item(mnuEdit, QStringLiteral("Delete"), &frmNotePad::mnuEditDelete_Click, this);
   mnuEditDelete->setShortcut(QKeySequence(Qt::Key_Delete));
+  for (QAction* a : {mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDelete}) keys_.add(a);
   mnuEdit->addSeparator();
   mnuEditSelectAll = item(mnuEdit, QStringLiteral("Select &All"), &frmNotePad::mnuEditSelectAll_Click, this);
   mnuEditTime = item(mnuEdit, QStringLiteral("Time/Date"), &frmNotePad::mnuEditTime_Click, this);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QVector>
 
+#include "controls/DormantKeys.h"
 #include "workspace/DocumentWindow.h"
 
 class Program;
@@ -24,6 +25,8 @@ class frmNotePad : public DocumentWindow {
 
   // The menus the frame shows while this window is active, in order.
   const QList<QMenu*>& Menus() const { return menus_; }
+  // Its Edit items' keys and its frame's Close, which fire only while its menus are shown.
+  void SetKeysAwake(bool awake);
 
   QMenu* mnuFile = nullptr;
   QAction* mnuFileNew = nullptr;
@@ -94,4 +97,5 @@ class frmNotePad : public DocumentWindow {
   frmMDI& frame_;
   QList<QMenu*> menus_;
   QList<QAction*> windowList_;
+  DormantKeys keys_;
 };
