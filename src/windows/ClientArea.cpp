@@ -133,7 +133,6 @@ DocumentFrame* ClientArea::frameOf(QMdiSubWindow* window) const {
 
 QMdiSubWindow* ClientArea::addDocument(QWidget* document) {
   QWidget* focus = document->focusWidget();  // as QMdiArea keeps it
-  places_.append(Place());
   auto* frame = new DocumentFrame(*this, document, ++added_);
   frames_.append(frame);
   history_.prepend(frame);
@@ -156,26 +155,40 @@ QMdiSubWindow* ClientArea::addDocument(QWidget* document) {
 
 void ClientArea::framePlaceChanged(DocumentFrame& frame) {
   // What QMdiArea counts: a window shown and placed, maximized ones by their normal place.
-  Place& place = places_[frame.serial() - 1];
-  place.counted = isShown(frame) && frame.testAttribute(Qt::WA_Moved);
-  place.rect = frame.isMaximized() ? frame.normalPlace() : frame.geometry();
+  const bool counted = isShown(frame) && frame.testAttribute(Qt::WA_Moved);
+  setCountedPlace(frame, counted ? std::optional(frame.isMaximized() ? frame.normalPlace() : frame.geometry())
+                                 : std::nullopt);
   if (frame.isVisible())
     visible_.insert(&frame);
   else
     visible_.remove(&frame);
 }
 
+void ClientArea::setCountedPlace(const DocumentFrame& frame, std::optional<QRect> place) {
+  if (const auto old = countedPlaces_.constFind(&frame); old != countedPlaces_.cend()) {
+    if (place == *old) return;
+    if (--occupied_[*old] == 0) occupied_.remove(*old);
+    countedPlaces_.erase(old);
+  }
+  if (!place) return;
+  countedPlaces_.insert(&frame, *place);
+  ++occupied_[*place];
+}
+
 // QMdiArea placed the new window among the windows it tracks; placed among them all instead.
 void ClientArea::placeNew(DocumentFrame& frame) {
   if (!isVisible()) return;  // the area places it when shown, among all it holds then
   const QRect domain = rect();
-  QList<QRect> occupied;
-  occupied.reserve(places_.size());
-  for (qsizetype i = 0; i < places_.size(); ++i)
-    if (places_[i].counted && i != frame.serial() - 1)
-      occupied.append(QStyle::visualRect(frame.layoutDirection(), domain, places_[i].rect));
+  const Qt::LayoutDirection direction = frame.layoutDirection();
+  const auto ownAt = countedPlaces_.constFind(&frame);
+  const std::optional<QRect> own = ownAt != countedPlaces_.cend() ? std::optional(*ownAt) : std::nullopt;
+  QList<SubWindowLayout::Occupied> occupied;
+  occupied.reserve(occupied_.size());
+  for (auto it = occupied_.cbegin(); it != occupied_.cend(); ++it)
+    if (const int count = it.value() - (own == it.key() ? 1 : 0); count > 0)
+      occupied.append({QStyle::visualRect(direction, domain, it.key()), count});
   const QPoint at = SubWindowLayout::leastOverlapPosition(frame.size(), occupied, domain);
-  frame.setGeometry(QStyle::visualRect(frame.layoutDirection(), domain, QRect(at, frame.size())));
+  frame.setGeometry(QStyle::visualRect(direction, domain, QRect(at, frame.size())));
 }
 
 void ClientArea::activate(QMdiSubWindow* window) {
@@ -305,7 +318,7 @@ void ClientArea::raiseForArea(DocumentFrame& frame) {
 }
 
 void ClientArea::forget(DocumentFrame& frame) {
-  places_[frame.serial() - 1].counted = false;
+  setCountedPlace(frame, std::nullopt);
   visible_.remove(&frame);
   frames_.removeOne(&frame);
   history_.removeOne(&frame);
@@ -344,7 +357,8 @@ void ClientArea::hideCovered() {
   const QObjectList children = viewport()->children();
   QRegion above;
   int looked = 0;
-  for (qsizetype i = children.size() - 1; i >= 0 && looked < kCoverDepth; --i) {
+  const qsizetype depth = qMin(qsizetype(kCoverDepth), visible_.size());
+  for (qsizetype i = children.size() - 1; i >= 0 && looked < depth; --i) {
     if (!visible_.contains(children[i])) continue;  // read without touching the hidden ones
     auto* f = static_cast<DocumentFrame*>(children[i]);
     ++looked;

@@ -12,10 +12,12 @@
 // with the whole list is done here instead, with the same arithmetic: placing a new window,
 // Cascade, the window that becomes active when the active one closes, cycling through the
 // windows with Ctrl+Tab, the row of minimized windows.
+#include <QHash>
 #include <QMdiArea>
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
+#include <optional>
 
 class DocumentFrame;
 class QRubberBand;
@@ -110,13 +112,11 @@ class ClientArea : public QMdiArea {
   int busy_ = 0;  // inside its own moves: the frames' events are its own doing
   int covered_ = 0;  // frames hidden as covered
   int added_ = 0;
-  // What QMdiArea counts each window as occupying when it places a new one, by the order the
-  // windows were added: read for every New, kept together so as to be read quickly.
-  struct Place {
-    QRect rect;
-    bool counted = false;
-  };
-  QList<Place> places_;
+  // Where QMdiArea counts each shown window as lying when it places a new one, and how many
+  // windows lie in each of those places: what every New reads, kept without touching the frames.
+  void setCountedPlace(const DocumentFrame& frame, std::optional<QRect> place);
+  QHash<const DocumentFrame*, QRect> countedPlaces_;
+  QHash<QRect, int> occupied_;
   QSet<const QObject*> visible_;  // the frames shown on the screen
   QPointer<DocumentFrame> highlighted_;
   QRubberBand* highlight_ = nullptr;

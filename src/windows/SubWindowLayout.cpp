@@ -15,14 +15,14 @@ int sharedArea(const QRect& a, const QRect& b) {
   return common.width() * common.height();
 }
 
-int overlapWith(const QRect& candidate, const QList<QRect>& occupied) {
+int overlapWith(const QRect& candidate, const QList<Occupied>& occupied) {
   int area = 0;
-  for (const QRect& r : occupied) area += sharedArea(candidate, r);
+  for (const Occupied& o : occupied) area += o.count * sharedArea(candidate, o.rect);
   return area;
 }
 
 // The first of the candidates overlapping the occupied rectangles least.
-QRect leastOverlapping(const QList<QRect>& candidates, const QList<QRect>& occupied) {
+QRect leastOverlapping(const QList<QRect>& candidates, const QList<Occupied>& occupied) {
   int least = -1;
   QRect best;
   for (const QRect& c : candidates) {
@@ -41,13 +41,13 @@ void sortUnique(QList<int>& values) {
 }
 
 // Corners at the domain's edges and just past the occupied rectangles' right and bottom edges.
-QList<QRect> candidatesFor(const QSize& size, const QList<QRect>& occupied, const QRect& domain) {
+QList<QRect> candidatesFor(const QSize& size, const QList<Occupied>& occupied, const QRect& domain) {
   QList<int> xs = {domain.left(), domain.right() - size.width() + 1};
   QList<int> ys = {domain.top()};
   if (domain.bottom() - size.height() + 1 >= 0) ys.append(domain.bottom() - size.height() + 1);
-  for (const QRect& r : occupied) {
-    xs.append(r.right() + 1);
-    ys.append(r.bottom() + 1);
+  for (const Occupied& o : occupied) {
+    xs.append(o.rect.right() + 1);
+    ys.append(o.rect.bottom() + 1);
   }
   sortUnique(xs);
   sortUnique(ys);
@@ -61,14 +61,21 @@ QList<QRect> candidatesFor(const QSize& size, const QList<QRect>& occupied, cons
 }  // namespace
 
 QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, const QRect& domain) {
+  QList<Occupied> places;
+  places.reserve(occupied.size());
+  for (const QRect& r : occupied) places.append({r, 1});
+  return leastOverlapPosition(size, places, domain);
+}
+
+QPoint leastOverlapPosition(const QSize& size, const QList<Occupied>& places, const QRect& domain) {
   if (size.isEmpty() || !domain.isValid()) return QPoint();
-  if (std::any_of(occupied.begin(), occupied.end(), [](const QRect& r) { return !r.isValid(); })) return QPoint();
-  QList<QRect> inside = candidatesFor(size, occupied, domain);
+  if (std::any_of(places.begin(), places.end(), [](const Occupied& o) { return !o.rect.isValid(); })) return QPoint();
+  QList<QRect> inside = candidatesFor(size, places, domain);
   const auto firstOutside =
       std::stable_partition(inside.begin(), inside.end(), [&](const QRect& c) { return domain.contains(c); });
   const QList<QRect> outside(firstOutside, inside.end());
   inside.erase(firstOutside, inside.end());
-  if (!inside.isEmpty()) return leastOverlapping(inside, occupied).topLeft();
+  if (!inside.isEmpty()) return leastOverlapping(inside, places).topLeft();
   // None fits: of those sharing the most area with the domain, the one overlapping least.
   QList<QRect> mostInside;
   int most = -1;
@@ -82,7 +89,7 @@ QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, con
       mostInside.append(c);
     }
   }
-  return leastOverlapping(mostInside, occupied).topLeft();
+  return leastOverlapping(mostInside, places).topLeft();
 }
 
 int cascadeStep(const QWidget* first) {

@@ -13,9 +13,17 @@ class QWidget;
 
 namespace SubWindowLayout {
 
+// A place windows lie in, and how many of them: with many documents most windows share a
+// few places, which are then weighed once each.
+struct Occupied {
+  QRect rect;
+  int count = 1;
+};
+
 // The top-left corner for a new window of `size` in `domain`, overlapping the `occupied`
 // rectangles as little as possible while lying inside the domain as much as possible.
 QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, const QRect& domain);
+QPoint leastOverlapPosition(const QSize& size, const QList<Occupied>& occupied, const QRect& domain);
 
 // The rows QMdiArea's Cascade steps down by, from the first window cascaded.
 int cascadeStep(const QWidget* first);
