@@ -1,4 +1,5 @@
 // The document text box keeps single-byte text exactly.
+#include <QAccessible>
 #include <QtTest>
 
 #include "controls/TextBox.h"
@@ -16,6 +17,7 @@ class TextBoxTest : public QObject {
   void pasteRefusesCharactersTheCodePageCannotHold();
   void enterTypesCarriageReturnAndLineFeed();
   void ownKeysForEditCommandsAreRemoved();
+  void plainFaceUntilSomethingListens();
 };
 
 // Types characters the way a keyboard delivers them, one key event each.
@@ -151,6 +153,21 @@ void TextBoxTest::ownKeysForEditCommandsAreRemoved() {
   QTest::keyClick(&box, Qt::Key_Delete);  // belongs to the Edit menu, not the box
   QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
   QCOMPARE(box.Text(), QByteArray("abc"));
+}
+
+void TextBoxTest::plainFaceUntilSomethingListens() {
+  TextBox box;
+  box.SetText("text");
+  box.show();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+  QVERIFY(face);
+  QCOMPARE(face->role(), QAccessible::EditableText);
+  QVERIFY(!face->textInterface());  // not the face a reader of the text is given
+  const QAccessible::Id id = QAccessible::uniqueId(face);
+  // Assistive technology starting to listen drops it: the next question makes the face anew.
+  QAccessible::setActive(true);
+  QVERIFY(!QAccessible::accessibleInterface(id));
+  QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TextBoxTest)

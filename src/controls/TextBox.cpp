@@ -8,6 +8,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
+#include "controls/TextBoxFace.h"
 #include "platform/Codepage1252.h"
 #include "platform/FontFaces.h"
 
@@ -34,6 +35,7 @@ QFont drawnFont(const QFont& font) {
 }
 
 TextBox::TextBox(QWidget* parent) : QsciScintilla(parent) {
+  UsePlainTextBoxFaces();
   setUtf8(false);
   setEolMode(QsciScintilla::EolWindows);
   setEolVisibility(false);
