@@ -74,14 +74,21 @@ norecovery="$bin/bench/torvane-edit-without-recovery"
 LD_PRELOAD="$probe" "$bare" >/dev/null 2>&1 || true
 LD_PRELOAD="$probe" "$editor" >/dev/null 2>&1 || true
 LD_PRELOAD="$probe" "$norecovery" >/dev/null 2>&1 || true
-# Rounds that take turns, so that a change in the machine's load meets both.
-# Each program has the probe record its memory, so that all three end alike.
+# Rounds that take turns, so that a change in the machine's load meets both;
+# every other round runs the programs in the opposite order, so that none always
+# follows the same one. Each program has the probe record its memory, so that
+# all three end alike.
+startup_commands=(
+  --command-name bare "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-bare.txt $bare"
+  --command-name editor "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-editor.txt $editor"
+  --command-name editor-without-recovery "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-without-recovery.txt $norecovery"
+)
+reversed_commands=("${startup_commands[@]:6:3}" "${startup_commands[@]:3:3}" "${startup_commands[@]:0:3}")
 for round in $(seq 1 "$STARTUP_ROUNDS"); do
+  commands=("${startup_commands[@]}")
+  [ $((round % 2)) = 0 ] && commands=("${reversed_commands[@]}")
   run_logged "startup-$round" hyperfine -N --runs "$((STARTUP_RUNS / STARTUP_ROUNDS))" --ignore-failure --style basic \
-    --export-json "$OUT/startup-$round.json" \
-    --command-name bare "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-bare.txt $bare" \
-    --command-name editor "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-editor.txt $editor" \
-    --command-name editor-without-recovery "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-without-recovery.txt $norecovery"
+    --export-json "$OUT/startup-$round.json" "${commands[@]}"
 done
 
 echo "bench: handing a file to a running editor, $RUNS runs (hyperfine)..." >&2
