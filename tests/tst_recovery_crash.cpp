@@ -25,10 +25,15 @@ QByteArray readAll(const QString& path) {
 struct Editor {
   std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
   QString set;  // its own set's folder name
+  // Its temporary folders, which a killed helper cannot remove, are made in here.
+  QTemporaryDir scratch;
 
   bool start(const QString& root, const QString& marker, const QString& file = {}) {
     QStringList args{root, marker};
     if (!file.isEmpty()) args << file;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"}) environment.insert(QString::fromLatin1(name), scratch.path());
+    process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QStringLiteral(RECOVERY_CRASH_HELPER), args);
     if (!process->waitForStarted(10000)) return false;
