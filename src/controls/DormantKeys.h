@@ -15,7 +15,6 @@ class DormantKeys {
   // The action's keys, fixed from here on, are put to rest and woken with the others.
   void add(QAction* action);
   void setAwake(bool awake);
-  bool awake() const { return awake_; }
 
  private:
   struct Entry {

@@ -60,13 +60,6 @@ QList<QRect> candidatesFor(const QSize& size, const QList<Occupied>& occupied, c
 
 }  // namespace
 
-QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, const QRect& domain) {
-  QList<Occupied> places;
-  places.reserve(occupied.size());
-  for (const QRect& r : occupied) places.append({r, 1});
-  return leastOverlapPosition(size, places, domain);
-}
-
 QPoint leastOverlapPosition(const QSize& size, const QList<Occupied>& places, const QRect& domain) {
   if (size.isEmpty() || !domain.isValid()) return QPoint();
   if (std::any_of(places.begin(), places.end(), [](const Occupied& o) { return !o.rect.isValid(); })) return QPoint();

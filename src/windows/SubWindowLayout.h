@@ -20,9 +20,8 @@ struct Occupied {
   int count = 1;
 };
 
-// The top-left corner for a new window of `size` in `domain`, overlapping the `occupied`
-// rectangles as little as possible while lying inside the domain as much as possible.
-QPoint leastOverlapPosition(const QSize& size, const QList<QRect>& occupied, const QRect& domain);
+// The top-left corner for a new window of `size` in `domain`, overlapping the windows in the
+// `occupied` places as little as possible while lying inside the domain as much as possible.
 QPoint leastOverlapPosition(const QSize& size, const QList<Occupied>& occupied, const QRect& domain);
 
 // The rows QMdiArea's Cascade steps down by, from the first window cascaded.
