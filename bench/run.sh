@@ -78,15 +78,16 @@ LD_PRELOAD="$probe" "$norecovery" >/dev/null 2>&1 || true
 # every other round runs the programs in the opposite order, so that none always
 # follows the same one. Each program has the probe record its memory, so that
 # all three end alike.
-startup_commands=(
-  --command-name bare "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-bare.txt $bare"
-  --command-name editor "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-editor.txt $editor"
-  --command-name editor-without-recovery "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-without-recovery.txt $norecovery"
-)
-reversed_commands=("${startup_commands[@]:6:3}" "${startup_commands[@]:3:3}" "${startup_commands[@]:0:3}")
+names=(bare editor editor-without-recovery)
+programs=("$bare" "$editor" "$norecovery")
+memory=(bare editor without-recovery)
 for round in $(seq 1 "$STARTUP_ROUNDS"); do
-  commands=("${startup_commands[@]}")
-  [ $((round % 2)) = 0 ] && commands=("${reversed_commands[@]}")
+  commands=()
+  for i in 0 1 2; do
+    j=$i
+    [ $((round % 2)) = 0 ] && j=$((2 - i))
+    commands+=(--command-name "${names[j]}" "env LD_PRELOAD=$probe TORVANE_PROBE_OUT=$OUT/memory-${memory[j]}.txt ${programs[j]}")
+  done
   run_logged "startup-$round" hyperfine -N --runs "$((STARTUP_RUNS / STARTUP_ROUNDS))" --ignore-failure --style basic \
     --export-json "$OUT/startup-$round.json" "${commands[@]}"
 done

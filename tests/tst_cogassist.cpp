@@ -105,16 +105,6 @@ CogAssist& assistOf(CogEnv& c, frmNotePad* document) {
 
 QString statusText(CogEnv& c) { return static_cast<StatusBar*>(c.env.frame->statusBar())->textPanel->text(); }
 
-// The frame shown and active, the document's text box focused: keys go
-// through the menus' shortcuts as the user's do.
-void activate(TestEnv& env, frmNotePad* document) {
-  env.frame->show();
-  env.frame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
-  env.frame->Activate(*document);
-  document->Text1->setFocus();
-}
-
 }  // namespace
 
 // Each row's keys are pressed in a document of the program without the COG

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "DocumentSteps.h"
 #include "TestEnv.h"
 #include "workspace/CloseDocuments.h"
 #include "workspace/DocumentTable.h"
@@ -175,10 +176,8 @@ void DocumentWindowTest::editKeysBelongToTheActiveDocumentsMenu() {
   CreateNewDocument(*env.program);
   frmNotePad* one = env.doc(1);
   frmNotePad* two = env.doc(2);
-  env.frame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
-  env.frame->Activate(*one);
-  one->Text1->setFocus();
+  activate(env, one);
+  if (QTest::currentTestFailed()) return;
   struct Key { QAction* mine; QAction* other; Qt::Key key; Qt::KeyboardModifiers mods; };
   const QList<Key> keys = {{one->mnuEditCut, two->mnuEditCut, Qt::Key_X, Qt::ControlModifier},
                            {one->mnuEditCopy, two->mnuEditCopy, Qt::Key_C, Qt::ControlModifier},
@@ -199,14 +198,12 @@ void DocumentWindowTest::closeKeysCloseTheActiveDocument() {
   TestEnv env;
   CreateNewDocument(*env.program);
   CreateNewDocument(*env.program);
-  env.frame->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(env.frame.get()));
   // The first document has been in the background while the others were made and shown.
   frmNotePad* one = env.doc(1);
   env.frame->Activate(*one);
   env.frame->Activate(*env.doc(3));
-  env.frame->Activate(*one);
-  one->Text1->setFocus();
+  activate(env, one);
+  if (QTest::currentTestFailed()) return;
   auto* frame = qobject_cast<QMdiSubWindow*>(one->parentWidget());
   QCOMPARE(frame->systemMenu()->actions().constLast()->shortcut(), close);  // as its window menu shows it
   QTest::keySequence(one->Text1, close);

@@ -1,6 +1,6 @@
 #include "cogedit/CheckResults.h"
 
 int CheckResults::follow(int offset) const {
-  for (const Edit& edit : edits) offset = followEdit(offset, edit);
+  for (const TextEdit& edit : edits) offset = followEdit(offset, edit);
   return offset;
 }

@@ -16,8 +16,7 @@ struct CheckResults {
   bool checked = false;           // false until the first check
   bool textChanged = false;       // edited since the check
 
-  using Edit = TextEdit;
-  std::vector<Edit> edits;  // since the check, in order
+  std::vector<TextEdit> edits;  // since the check, in order
 
   // Where a byte offset of the checked text is in the text as it is now.
   int follow(int offset) const;

@@ -11,12 +11,11 @@ namespace {
 // The corner of an uncompressed 24-bit bitmap, or a null image for any
 // other kind, which the caller then decodes the usual way.
 QImage corner24(const QByteArray& bmp, const QSize& size) {
-  const std::optional<BitmapHeader> header =
-      readBitmapHeader(reinterpret_cast<const uchar*>(bmp.constData()), bmp.size());
+  const std::optional<BitmapHeader> header = readBitmapHeader(ucharsOf(bmp), bmp.size());
   if (!header) return {};
   const quint32 dataOffset = header->dataOffset;
-  const auto [headerSize, width, height, bits, compression, coloursUsed] = header->info;
-  if (bits != 24 || compression != 0 || width <= 0 || height == 0) return {};
+  const qint32 width = header->info.width, height = header->info.height;
+  if (header->info.bits != 24 || header->info.compression != 0 || width <= 0 || height == 0) return {};
   const qint64 rows = height < 0 ? -qint64(height) : height;
   const qint64 stride = rowBytes(width, 24);
   if (qint64(dataOffset) + stride * rows > bmp.size()) return {};
@@ -26,7 +25,7 @@ QImage corner24(const QByteArray& bmp, const QSize& size) {
   for (int y = 0; y < h; ++y) {
     // Stored bottom row first unless the height is negative.
     const qint64 row = height > 0 ? rows - 1 - y : y;
-    const uchar* in = reinterpret_cast<const uchar*>(bmp.constData()) + dataOffset + row * stride;
+    const uchar* in = ucharsOf(bmp) + dataOffset + row * stride;
     QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < w; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
   }

@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// A file's bytes, as the readers here take them.
+inline const uchar* ucharsOf(const QByteArray& file) { return reinterpret_cast<const uchar*>(file.constData()); }
+
 template <class T>
 T littleAt(const uchar* bytes, qsizetype offset) {
   return qFromLittleEndian<T>(bytes + offset);
@@ -13,7 +16,7 @@ T littleAt(const uchar* bytes, qsizetype offset) {
 
 template <class T>
 T littleAt(const QByteArray& bytes, qsizetype offset) {
-  return littleAt<T>(reinterpret_cast<const uchar*>(bytes.constData()), offset);
+  return littleAt<T>(ucharsOf(bytes), offset);
 }
 
 // A file header ("BM", the file's size, where the rows start) and the usual

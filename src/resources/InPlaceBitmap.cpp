@@ -9,11 +9,13 @@ QImage inPlaceBitmap(const uchar* bytes, qint64 size) {
   const std::optional<BitmapHeader> header = readBitmapHeader(bytes, size);
   if (!header) return {};
   const quint32 dataOffset = header->dataOffset;
-  const auto [headerSize, width, height, bits, compression, coloursUsed] = header->info;
+  const BitmapInfo& info = header->info;
+  const qint32 width = info.width, height = info.height;
   // Top row first (a negative height), so that the rows run as QImage's do.
-  if (bits != 32 || compression != 0 || width <= 0 || width > kLargest || height >= 0 || height < -kLargest) return {};
+  if (info.bits != 32 || info.compression != 0 || width <= 0 || width > kLargest || height >= 0 || height < -kLargest)
+    return {};
   const qint64 stride = rowBytes(width, 32);
-  if (qint64(dataOffset) < kFileHeader + qint64(headerSize) || qint64(dataOffset) + stride * -qint64(height) > size)
+  if (qint64(dataOffset) < kFileHeader + qint64(info.headerSize) || qint64(dataOffset) + stride * -qint64(height) > size)
     return {};
   const uchar* rows = bytes + dataOffset;
   const QImage image(rows, width, -height, qsizetype(stride), QImage::Format_RGB32);

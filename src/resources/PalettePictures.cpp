@@ -4,8 +4,6 @@
 
 namespace {
 
-const uchar* bytesOf(const QByteArray& file) { return reinterpret_cast<const uchar*>(file.constData()); }
-
 // The colour indices of a 4- or 8-bit pixel row.
 int indexAt(const uchar* row, int x, int bits) {
   return bits == 8 ? row[x] : (x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
@@ -38,10 +36,10 @@ bool readPaletteRows(const QByteArray& file, const BitmapInfo& info, qsizetype p
     return false;
   out.palette.clear();
   for (quint32 i = 0; i < colours; ++i) {
-    const uchar* c = bytesOf(file) + paletteAt + 4 * i;
+    const uchar* c = ucharsOf(file) + paletteAt + 4 * i;
     out.palette.append(qRgb(c[2], c[1], c[0]));
   }
-  out.rows = bytesOf(file) + dataAt;
+  out.rows = ucharsOf(file) + dataAt;
   out.width = width;
   out.height = height;
   out.bits = bits;
@@ -71,7 +69,7 @@ QImage iconImage(const QByteArray& ico, int entry) {
   const int width = uchar(ico[at]) ? uchar(ico[at]) : 256;
   const int height = uchar(ico[at + 1]) ? uchar(ico[at + 1]) : 256;
   const quint32 offset = littleAt<quint32>(ico, at + 12);
-  const std::optional<BitmapInfo> info = readBitmapInfo(bytesOf(ico), ico.size(), offset);
+  const std::optional<BitmapInfo> info = readBitmapInfo(ucharsOf(ico), ico.size(), offset);
   PaletteRows colours;
   if (!info || !readPaletteRows(ico, *info, offset + kInfoHeader, -1, height, colours) || colours.width != width ||
       info->height != 2 * height)
@@ -79,7 +77,7 @@ QImage iconImage(const QByteArray& ico, int entry) {
   // The mask follows the colour rows: one bit a pixel, set where the picture is see-through.
   const qsizetype maskStride = rowBytes(width, 1);
   const uchar* mask = colours.rows + colours.stride * height;
-  if (mask + maskStride * height > bytesOf(ico) + ico.size()) return {};
+  if (mask + maskStride * height > ucharsOf(ico) + ico.size()) return {};
   return picture(colours, QImage::Format_ARGB32_Premultiplied, [&](int x, int y, QRgb c) {
     const uchar bits = mask[(height - 1 - y) * maskStride + x / 8];
     return (bits & (0x80 >> (x % 8))) ? QRgb(0) : c;
@@ -89,7 +87,7 @@ QImage iconImage(const QByteArray& ico, int entry) {
 }  // namespace
 
 QImage decodePaletteBitmap(const QByteArray& bmp) {
-  const std::optional<BitmapHeader> header = readBitmapHeader(bytesOf(bmp), bmp.size());
+  const std::optional<BitmapHeader> header = readBitmapHeader(ucharsOf(bmp), bmp.size());
   if (!header) return {};
   PaletteRows rows;
   if (!readPaletteRows(bmp, header->info, kFileHeader + kInfoHeader, header->dataOffset, header->info.height, rows))

@@ -180,13 +180,12 @@ void ClientArea::placeNew(DocumentFrame& frame) {
   if (!isVisible()) return;  // the area places it when shown, among all it holds then
   const QRect domain = rect();
   const Qt::LayoutDirection direction = frame.layoutDirection();
-  const auto ownAt = countedPlaces_.constFind(&frame);
-  const std::optional<QRect> own = ownAt != countedPlaces_.cend() ? std::optional(*ownAt) : std::nullopt;
+  // Not shown yet, the new frame lies in none of the places counted.
+  Q_ASSERT(!countedPlaces_.contains(&frame));
   QList<SubWindowLayout::Occupied> occupied;
   occupied.reserve(occupied_.size());
   for (auto it = occupied_.cbegin(); it != occupied_.cend(); ++it)
-    if (const int count = it.value() - (own == it.key() ? 1 : 0); count > 0)
-      occupied.append({QStyle::visualRect(direction, domain, it.key()), count});
+    occupied.append({QStyle::visualRect(direction, domain, it.key()), it.value()});
   const QPoint at = SubWindowLayout::leastOverlapPosition(frame.size(), occupied, domain);
   frame.setGeometry(QStyle::visualRect(direction, domain, QRect(at, frame.size())));
 }

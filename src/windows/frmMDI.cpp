@@ -157,9 +157,11 @@ void frmMDI::UpdateMenuBar() {
   menuBar()->clear();
   for (QMenu* m : wanted) menuBar()->addMenu(m);
   shown_ = wanted;
+  auto* showing = static_cast<frmNotePad*>(doc);
+  if (showing == shownDocument_) return;  // the same document's menus, one added
   if (shownDocument_) shownDocument_->SetKeysAwake(false);
-  shownDocument_ = static_cast<frmNotePad*>(doc);
-  if (shownDocument_) shownDocument_->SetKeysAwake(true);
+  shownDocument_ = showing;
+  if (showing) showing->SetKeysAwake(true);
 }
 
 void frmMDI::Arrange(int mode) {
