@@ -149,15 +149,13 @@ void frmMDI::ShowNotice(const QString& text, const QString& detail) {
 
 void frmMDI::UpdateMenuBar() {
   if (destroying_) return;
-  QList<QMenu*> wanted = menus_;
-  DocumentWindow* doc = ActiveForm();
-  if (!doc) doc = LastOpenDocument(program_);
-  if (doc) wanted = static_cast<frmNotePad*>(doc)->Menus();
+  frmNotePad* showing = ActiveForm();
+  if (!showing) showing = static_cast<frmNotePad*>(LastOpenDocument(program_));
+  const QList<QMenu*> wanted = showing ? showing->Menus() : menus_;
   if (wanted == shown_) return;
   menuBar()->clear();
   for (QMenu* m : wanted) menuBar()->addMenu(m);
   shown_ = wanted;
-  auto* showing = static_cast<frmNotePad*>(doc);
   if (showing == shownDocument_) return;  // the same document's menus, one added
   if (shownDocument_) shownDocument_->SetKeysAwake(false);
   shownDocument_ = showing;
